@@ -216,13 +216,14 @@ SettingsStore::~SettingsStore() {
     }
 }
 
-// Opens and prepares one connection; on failure everything is closed again.
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& target, const std::filesystem::path& file,
-                                                   std::string* detail, bool* unreadable) {
-    *unreadable = false;
+namespace {
+
+// Checks an existing file through a read-only connection. Only a read-only
+// connection is sure to leave everything alone: closing a writable one would
+// fold a leftover log into the file, or delete a log it cannot read.
+OpenResult CheckExistingFile(const std::string& target) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     OpenResult result;
     if (rc != SQLITE_OK) {
         result = Failure(db, rc, "opening");
@@ -231,10 +232,30 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& target, co
         sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
         result = CheckReadable(db);
     }
+    sqlite3_close_v2(db);
+    return result;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& target, const std::filesystem::path& file,
+                                                   std::string* detail, bool* unreadable) {
+    *unreadable = false;
+    OpenResult result;
+    if (!file.empty() && Exists(file)) {
+        result = CheckExistingFile(target);
+    }
+    sqlite3* db = nullptr;
     auto statements = std::make_unique<Statements>();
     if (result.status == OpenStatus::Ok) {
-        // Only now, once the file is known to be ours, may anything be written.
-        if ((rc = Query(db, "PRAGMA journal_mode = WAL", nullptr)) != SQLITE_OK ||
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        }
+        // The file is known to be ours (or new), so it may be written now.
+        if (rc != SQLITE_OK || (rc = Query(db, "PRAGMA journal_mode = WAL", nullptr)) != SQLITE_OK ||
             (rc = Query(db, "PRAGMA synchronous = NORMAL", nullptr)) != SQLITE_OK ||
             (rc = Query(db, TABLE_SQL, nullptr)) != SQLITE_OK ||
             (rc = Query(db, ("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION)).c_str(), nullptr)) !=
