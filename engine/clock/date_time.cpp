@@ -100,6 +100,7 @@ int64_t OffsetTicksAtUtc(int64_t utcTicks) {
 // UTC ticks of a local wall-clock time; may fall outside the DateTime range.
 // Wall times skipped by a forward change read with the offset from before
 // the change (02:30 in a gap at 02:00 -> 03:30 after it), as mktime does.
+// A wall time that happens twice reads as its first occurrence.
 int64_t LocalToUtcTicks(int64_t localTicks) {
     const int64_t firstOffset = OffsetTicksAtUtc(localTicks);
     const int64_t firstGuess = localTicks - firstOffset;

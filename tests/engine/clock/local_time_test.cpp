@@ -55,7 +55,7 @@ TEST(LocalTime, ConvertsBothWaysThroughTheCurrentZone) {
     }
 }
 
-TEST(LocalTime, WallTimeSkippedBySpringForwardReadsWithTheEarlierOffset) {
+TEST(LocalTime, SkippedAndRepeatedWallTimes) {
     ScopedTimeZone zone(NEW_YORK);
     // 02:30 does not exist on 2024-03-10 in New York; like mktime, read it
     // as standard time, which is 03:30 daylight time.
@@ -63,6 +63,11 @@ TEST(LocalTime, WallTimeSkippedBySpringForwardReadsWithTheEarlierOffset) {
     const DateTime utc = skipped.ToUniversalTime();
     EXPECT_EQ(utc.ToString(), "2024-03-10 07:30:00");
     EXPECT_EQ(utc.ToLocalTime().ToString(), "2024-03-10 03:30:00");
+
+    // 01:30 happens twice on 2024-11-03; the first time, still daylight time.
+    const DateTime repeated(2024, 11, 3, 1, 30, 0, DateTimeKind::Local);
+    EXPECT_EQ(repeated.ToUniversalTime().ToString(), "2024-11-03 05:30:00");
+    EXPECT_EQ(DateTime(2024, 11, 3, 6, 30, 0, DateTimeKind::Utc).ToLocalTime().ToString(), "2024-11-03 01:30:00");
 }
 
 TEST(LocalTime, ConversionsAtTheEndsOfTheRangeClamp) {

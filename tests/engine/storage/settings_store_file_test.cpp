@@ -50,6 +50,21 @@ TEST(SettingsStoreFile, MakesItsFoldersAndKeepsValuesAcrossReopen) {
     EXPECT_EQ(store->GetString("fcm_token"), "abc");
 }
 
+// A crash right after the file was made can leave it empty; that is a new
+// database, not a damaged one.
+TEST(SettingsStoreFile, EmptyFileIsTakenAsNew) {
+    TempFolder folder;
+    const auto file = folder / "settings.db";
+    WriteBytes(file, "");
+    std::string message = "stale";
+    auto store = SettingsStore::OpenFile(file, &message);
+    EXPECT_EQ(message, "");
+    ASSERT_TRUE(store->IsPersistent());
+    store->SetInt("Coins", 1);
+    EXPECT_EQ(store->GetInt("Coins"), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);  // db, -wal, -shm
+}
+
 // Two stores on one file, as when a second copy of the game runs: each
 // write is visible to the other at once, without any save step.
 TEST(SettingsStoreFile, WritesAreVisibleToAnotherConnectionAtOnce) {
