@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/storage/settings_store.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/clock/clock.h"
-#include "engine/clock/fake_clock.h"
-#include "engine/clock/scoped_time_zone.h"
+#include "engine/clock/Clock.h"
+#include "engine/clock/FakeClock.h"
+#include "engine/clock/ScopedTimeZone.h"
 
 namespace engine {
 namespace {

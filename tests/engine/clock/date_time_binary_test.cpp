@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/clock/date_time.h"
-#include "engine/clock/scoped_time_zone.h"
+#include "engine/clock/DateTime.h"
+#include "engine/clock/ScopedTimeZone.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/clock/date_time.h"
+#include "engine/clock/DateTime.h"
 
 namespace engine {
 namespace {

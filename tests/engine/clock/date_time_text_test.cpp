@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/clock/date_time.h"
+#include "engine/clock/DateTime.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/clock/date_time.h"
-#include "engine/clock/scoped_time_zone.h"
+#include "engine/clock/DateTime.h"
+#include "engine/clock/ScopedTimeZone.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/clock/time_span.h"
+#include "engine/clock/TimeSpan.h"
 
 namespace engine {
 namespace {

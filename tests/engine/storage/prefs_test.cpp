@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/storage/prefs.h"
+#include "engine/storage/Prefs.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "engine/storage/settings_store.h"
+#include "engine/storage/SettingsStore.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/storage/settings_store.h"
+#include "engine/storage/SettingsStore.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/storage/settings_store.h"
+#include "engine/storage/SettingsStore.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/storage/prefs.h"
+#include "engine/storage/Prefs.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "engine/storage/settings_store.h"
+#include "engine/storage/SettingsStore.h"
 
 #include <sqlite3.h>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "engine/clock/time_span.h"
+#include "engine/clock/TimeSpan.h"
 
 #include <cmath>
 

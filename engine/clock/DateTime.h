@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/clock/time_span.h"
+#include "engine/clock/TimeSpan.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/clock/date_time.h"
+#include "engine/clock/DateTime.h"
 
 namespace engine {
 

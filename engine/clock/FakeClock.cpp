@@ -1,4 +1,4 @@
-#include "engine/clock/fake_clock.h"
+#include "engine/clock/FakeClock.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/clock/clock.h"
+#include "engine/clock/Clock.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/settings_store.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/clock/clock.h"
+#include "engine/clock/Clock.h"
 
 #include <chrono>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "engine/clock/date_time.h"
+#include "engine/clock/DateTime.h"
 
 #include <time.h>
 

@@ -1,4 +1,4 @@
-#include "engine/clock/scoped_time_zone.h"
+#include "engine/clock/ScopedTimeZone.h"
 
 #include <stdlib.h>
 #include <time.h>
