@@ -8,6 +8,8 @@
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,8 +28,15 @@ struct LoadError {
 
 std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// A short rendering of a JSON value for messages.
+// How far a group nests layers, and a custom class its members, before the
+// file is taken as damaged.
+constexpr int MAX_NESTING = 64;
+
+// A short rendering of a JSON value for messages. Structured values are only
+// named: dumping a damaged, deeply nested one could exhaust the stack.
 std::string Show(const json& v) {
+  if (v.is_array()) return "an array";
+  if (v.is_object()) return "an object";
   std::string s = v.dump();
   if (s.size() > 40) s = s.substr(0, 37) + "...";
   return s;
@@ -43,6 +52,20 @@ bool ReadText(const fs::path& file, std::string& text) {
   if (in.bad()) return false;
   text = ss.str();
   return true;
+}
+
+// Whether a value nests deeper than `limit`, found without recursion.
+bool NestsDeeperThan(const json& root, int limit) {
+  std::vector<std::pair<const json*, int>> todo{{&root, 0}};
+  while (!todo.empty()) {
+    auto [v, depth] = todo.back();
+    todo.pop_back();
+    if (depth > limit) return true;
+    if (v->is_structured()) {
+      for (const json& child : *v) todo.push_back({&child, depth + 1});
+    }
+  }
+  return false;
 }
 
 // The position part of a parse error: "line 3, column 7: syntax error ...".
@@ -203,6 +226,7 @@ class Reader {
         prop.value = v->get<bool>();
       } else if (prop.type == "class") {
         if (!v->is_object()) mismatch();
+        if (NestsDeeperThan(*v, MAX_NESTING)) Fail(pw, "nests its members too deeply");
         prop.value = v->dump();
       } else {
         Fail(pw, "has an unknown type " + Quote(prop.type));
@@ -328,6 +352,7 @@ class Reader {
     double offsetX = 0, offsetY = 0;
     bool visible = true;
     double opacity = 1.0;
+    int depth = 0;
   };
 
   void ReadLayers(const json& arr, const Inherited& parent, std::vector<TiledLayer>& out) {
@@ -351,7 +376,9 @@ class Reader {
       base.properties = ReadProperties(l, where);
 
       if (kind == "group") {
-        Inherited inner{path, base.offsetX, base.offsetY, base.visible, base.opacity};
+        if (parent.depth >= MAX_NESTING) Fail(where, "groups are nested too deeply");
+        Inherited inner{path, base.offsetX, base.offsetY, base.visible, base.opacity,
+                        parent.depth + 1};
         if (const json* kids = Find(l, "layers"); kids && !kids->is_null()) {
           if (!kids->is_array()) Fail(where, "\"layers\" must be an array");
           ReadLayers(*kids, inner, out);
@@ -528,7 +555,7 @@ std::unordered_map<std::string, std::shared_ptr<const TiledMap>>& Cache() {
 
 std::shared_ptr<const TiledMap> TiledMap::Parse(std::string_view text, const fs::path& file,
                                                 std::string* error) {
-  return ParseMap(text, file.string(), file, error);
+  return ParseMap(text, file.empty() ? std::string("(map text)") : file.string(), file, error);
 }
 
 std::shared_ptr<const TiledMap> TiledMap::Load(const fs::path& file, std::string* error) {

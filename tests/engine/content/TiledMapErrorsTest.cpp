@@ -194,3 +194,31 @@ TEST(TiledMapErrors, DamagedFilesNeverCrash) {
     }
   }
 }
+
+TEST(TiledMapErrors, DeeplyNestedFilesAreRefused) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::string nestedGroups;
+  for (int i = 0; i < 5000; ++i) nestedGroups += R"({"type":"group","name":"g","layers":[)";
+  for (int i = 0; i < 5000; ++i) nestedGroups += "]}";
+  const std::string head = R"({"type":"map","width":1,"height":1,"tilewidth":32,"tileheight":32,)";
+  struct Case {
+    const char* label;
+    std::string text;
+    const char* phrase;
+  };
+  const Case cases[] = {
+      {"class property", head + R"("properties":[{"name":"c","type":"class","value":{"m":)" + deep +
+                             R"(}}],"layers":[]})",
+       "too deeply"},
+      {"int property", head + R"("properties":[{"name":"c","type":"int","value":)" + deep + R"(}],"layers":[]})",
+       "declared \"int\""},
+      {"groups", head + R"("layers":[)" + nestedGroups + "]}", "too deeply"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string error;
+    EXPECT_FALSE(TiledMap::Parse(c.text, "deep.tmj", &error));
+    EXPECT_NE(error.find("deep.tmj"), std::string::npos) << error.substr(0, 200);
+    EXPECT_NE(error.find(c.phrase), std::string::npos) << error.substr(0, 200);
+  }
+}
