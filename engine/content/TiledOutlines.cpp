@@ -55,10 +55,9 @@ std::vector<std::vector<Vec2>> SolidOutlines(const TiledTileLayer& layer, const 
   }
 
   const double offX = layer.offsetX, offY = layer.offsetY;
-  auto toWorld = [&](int c, int r) {
-    return map.ToWorld(c * static_cast<double>(map.tileWidth) + offX,
-                       r * static_cast<double>(map.tileHeight) + offY);
-  };
+  const double tw = map.tileWidth > 0 ? map.tileWidth : 32;  // as ToWorld assumes
+  const double th = map.tileHeight > 0 ? map.tileHeight : 32;
+  auto toWorld = [&](int c, int r) { return map.ToWorld(c * tw + offX, r * th + offY); };
 
   // Turns a closed run of unit edges into its corner points.
   auto emitLoop = [&](const std::vector<size_t>& run) {
