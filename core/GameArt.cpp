@@ -111,7 +111,7 @@ void DrawBrick(Painter& p, const Palette& pal) {
   const float gap = 0.05f;
   for (int row = 0; row < 2; ++row) {
     float y = row * 0.5f;
-    float offset = row == 0 ? 0.0f : -0.5f;
+    float offset = row == 0 ? 0.0f : -0.25f;
     for (int i = 0; i < 3; ++i) {
       float x = offset + i * 0.5f;
       float x0 = std::max(0.0f, x + gap / 2), x1 = std::min(1.0f, x + 0.5f - gap / 2);
@@ -364,7 +364,7 @@ void DrawFar(Painter& p, const Palette& pal, const std::string& key) {
         p.FillPolygon(cap, WHITE);
       });
     }
-    p.FillRect(0, 8.5f, BACKGROUND_WIDTH, LAYER_HEIGHT - 8.5f, pal.farHills);
+    p.FillRect(0, 8.44f, BACKGROUND_WIDTH, LAYER_HEIGHT - 8.44f, pal.farHills);
     return;
   }
   if (key == "ghost" || key == "wedding") {
@@ -846,7 +846,7 @@ void DrawTitle(Painter& p, float x0, float y0, float cell, const std::string& te
         for (PointF& pt : stroke) pt = {x + pt.x * cell, y0 + pt.y * cell};
         p.StrokePolygon(stroke, pass == 0 ? cell * 0.5f : cell * 0.3f, pass == 0 ? ink : face, false);
       }
-      x += cell * 1.55f;
+      x += cell * 1.4f;
     }
   }
 }
@@ -889,9 +889,9 @@ void RegisterUi() {
     std::vector<PointF> banner = {{0.3f, 0.4f}, {7.7f, 0.2f}, {7.4f, 2.7f}, {0.6f, 2.8f}};
     p.FillPolygon(banner, Color::Hex(0x2F5FD0));
     p.StrokePolygon(banner, 0.1f, INK, true);
-    DrawTitle(p, 0.95f, 0.55f, 1.15f, "TAMSO", Color::Hex(0xFFD93A), INK);
-    p.FillPolygon(Star(7.35f, 0.45f, 0.4f, 0.18f, 5), Color::Hex(0xFFD93A));
-    p.StrokePolygon(Star(7.35f, 0.45f, 0.4f, 0.18f, 5), 0.06f, INK, true);
+    DrawTitle(p, 0.75f, 0.7f, 1.0f, "TAMSO", Color::Hex(0xFFD93A), INK);
+    p.FillPolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), Color::Hex(0xFFD93A));
+    p.StrokePolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), 0.06f, INK, true);
   });
   AddWorld("ui_loading_background", 20.0f, 11.25f, [](Painter& p) {
     const Palette& pal = Palette::Spring();
