@@ -918,6 +918,17 @@ const std::vector<std::string>& BackgroundKeys() {
   return keys;
 }
 
+const std::vector<std::string>& HeroPoses() {
+  static const std::vector<std::string> poses = {"idle", "run1", "run2", "run3", "jump",
+                                                 "sit",  "swim1", "swim2", "die"};
+  return poses;
+}
+
+std::string HeroSpriteName(bool big, bool fire, const std::string& pose) {
+  const char* form = fire ? "tamso_fire_" : big ? "tamso_big_" : "tamso_small_";
+  return form + pose;
+}
+
 std::string TileThemeSuffix(int theme) {
   switch (theme) {
     case Palette::THEME_WINTER: return "winter";

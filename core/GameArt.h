@@ -74,6 +74,12 @@ std::string BackgroundKey(int theme);
 // Sprite names of one tileset in tile order, for a suffix of TileThemeSuffixes().
 std::vector<std::string> GameTileNames(const std::string& suffix);
 
+// The hero's poses, in animation order.
+const std::vector<std::string>& HeroPoses();
+// The hero sprite for a power state and pose: "tamso_small_<pose>", "tamso_big_<pose>",
+// or with fire power (which always includes big) "tamso_fire_<pose>".
+std::string HeroSpriteName(bool big, bool fire, const std::string& pose);
+
 // Writes tiles_<suffix>.png (32 px tiles, 8 a row, in GameTile order) for every
 // tile theme into dir, creating it. Registers the art first. On failure
 // returns false with the reason in *error.

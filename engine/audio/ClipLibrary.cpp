@@ -69,6 +69,13 @@ bool ClipLibrary::Has(std::string_view name) {
   return lib.entries.find(name) != lib.entries.end();
 }
 
+const ClipRecipe* ClipLibrary::Recipe(std::string_view name) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  auto it = lib.entries.find(name);
+  return it == lib.entries.end() ? nullptr : &it->second->recipe;
+}
+
 std::vector<std::string> ClipLibrary::Names() {
   Library& lib = Lib();
   std::lock_guard lock(lib.mutex);

@@ -28,6 +28,8 @@ class ClipLibrary {
   // Null for an unknown name, which is reported once on stderr.
   static const ClipData* Get(std::string_view name);
   static bool Has(std::string_view name);
+  // The recipe a clip is made from; null for an unknown name (not reported).
+  static const ClipRecipe* Recipe(std::string_view name);
   // Registered names, sorted.
   static std::vector<std::string> Names();
 

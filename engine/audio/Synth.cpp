@@ -67,6 +67,8 @@ std::vector<int16_t> Synth::Render(const ClipRecipe& recipe, int sampleRate) {
       const double f0 = std::max(1.0f, note.freqHz);
       const double f1 = note.freqEndHz > 0.0f ? note.freqEndHz : f0;
       const double duty = std::clamp(note.duty, 0.05f, 0.95f);
+      const bool slides = f1 != f0;
+      const double logRatio = std::log(f1 / f0);
       double phase = 0.0;
       float noiseLevel = 0.0f;
       for (int i = 0; i < length; ++i) {
@@ -76,8 +78,7 @@ std::vector<int16_t> Synth::Render(const ClipRecipe& recipe, int sampleRate) {
           index %= count;
         }
         const double t = static_cast<double>(i) / sampleRate;
-        const double along = std::min(1.0, t / note.durSec);
-        const double freq = f0 * std::pow(f1 / f0, along);
+        const double freq = slides ? f0 * std::exp(logRatio * std::min(1.0, t / note.durSec)) : f0;
         const double before = phase;
         phase += freq / sampleRate;
         phase -= std::floor(phase);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -51,11 +52,15 @@ TEST(GameArtTest, NamesTheGameAsksForAreRegistered) {
                                        "ui_panel", "ui_slider_background", "ui_slider_fill", "ui_slider_handle",
                                        "ui_logo_mainMenu", "ui_loading_background", "backdrop_boss",
                                        "backdrop_underwater", "backdrop_hidden", "backdrop_sky"};
-  for (const char* form : {"small", "big", "fire"}) {
-    for (const char* pose : {"idle", "run1", "run2", "run3", "jump", "sit", "swim1", "swim2", "die"}) {
-      required.push_back(std::string("tamso_") + form + "_" + pose);
-    }
+  for (const char* pose : {"idle", "run1", "run2", "run3", "jump", "sit", "swim1", "swim2", "die"}) {
+    for (const char* form : {"small", "big", "fire"}) required.push_back(std::string("tamso_") + form + "_" + pose);
+    EXPECT_NE(std::find(HeroPoses().begin(), HeroPoses().end(), pose), HeroPoses().end()) << pose;
   }
+  struct HeroCase { bool big, fire; const char* name; } heroes[] = {
+      {false, false, "tamso_small_jump"}, {true, false, "tamso_big_jump"},
+      {true, true, "tamso_fire_jump"},    {false, true, "tamso_fire_jump"},  // fire power is always big
+  };
+  for (const HeroCase& h : heroes) EXPECT_EQ(HeroSpriteName(h.big, h.fire, "jump"), h.name);
   for (const char* c : {"left", "right", "down", "jump", "shoot", "pause"}) {
     required.push_back(std::string("ui_control_") + c);
     required.push_back(std::string("ui_control_") + c + "_pressed");

@@ -27,6 +27,7 @@ TEST_F(ClipLibraryTest, UnknownNameIsNullAndReportedOnce) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(log.find("test_no_such_clip", first + 1), std::string::npos) << log;
   EXPECT_FALSE(ClipLibrary::Has("test_no_such_clip"));
+  EXPECT_EQ(ClipLibrary::Recipe("test_no_such_clip"), nullptr);
 }
 
 TEST_F(ClipLibraryTest, HeadlessKnowsTheLengthWithoutSamples) {
@@ -53,6 +54,8 @@ TEST_F(ClipLibraryTest, RegisteringAgainReplacesTheRecipeInPlace) {
   const ClipData* after = ClipLibrary::Get("test_replace_clip");
   EXPECT_EQ(before, after);
   EXPECT_GT(after->samples.size(), oldSize);
+  ASSERT_NE(ClipLibrary::Recipe("test_replace_clip"), nullptr);
+  EXPECT_FLOAT_EQ(ClipLibrary::Recipe("test_replace_clip")->tracks[0].notes[0].durSec, 1.0f);
   EXPECT_FALSE(after->loop);
 }
 
