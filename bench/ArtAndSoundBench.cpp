@@ -54,4 +54,3 @@ BENCHMARK(BM_FillCircle64);
 
 }  // namespace
 
-BENCHMARK_MAIN();
