@@ -277,7 +277,10 @@ void World::RemoveDestroyed() {
       if (c->owner_->destroyed_) continue;  // goes with its object below
       if (auto* b = dynamic_cast<Behaviour*>(c)) {
         CallDisable(b);
-        if (b->awoken_) Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (b->awoken_ && !b->destroyCalled_) {
+          b->destroyCalled_ = true;
+          Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
+        }
       }
       freeComps.push_back(c);
     }
@@ -291,12 +294,18 @@ void World::RemoveDestroyed() {
     for (GameObject* g : dead)
       for (auto& c : g->components_)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-          if (b->awoken_ && !b->destroyed_) {
+          if (b->awoken_ && !b->destroyCalled_) {
+            // Also when the behaviour itself was destroyed this frame.
             b->destroyed_ = true;
+            b->destroyCalled_ = true;
             Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
           }
     for (GameObject* g : dead)
       for (auto& c : g->components_) c->destroyed_ = true;
+    // Components destroyed one by one during these callbacks go with their object.
+    destroyedComponents_.erase(std::remove_if(destroyedComponents_.begin(), destroyedComponents_.end(),
+                                              [](Component* c) { return c->owner_->destroyed_; }),
+                               destroyedComponents_.end());
 
     // Drop every reference to what goes away.
     auto gone = [](Behaviour* b) { return !b || b->destroyed_; };
@@ -446,6 +455,9 @@ void World::CompactBehaviours() {
 }
 
 void World::RunStartPass() {
+  // Due behaviours start in creation order, whatever order they woke in.
+  std::stable_sort(startQueue_.begin(), startQueue_.end(),
+                   [](Behaviour* a, Behaviour* b) { return a->creation_ < b->creation_; });
   std::vector<Behaviour*> keep;
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Behaviour* b = startQueue_[i];
