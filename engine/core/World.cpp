@@ -431,8 +431,18 @@ void World::ResumeRoutines(WaitKind kind) {
   size_t n = routines_.size();
   for (size_t i = 0; i < n && i < routines_.size(); ++i) {
     std::shared_ptr<RoutineState> s = routines_[i];
-    if (!Due(*s, kind)) continue;
-    ResumeOne(s);
+    bool due = false;
+    try {
+      due = Due(*s, kind);
+    } catch (const std::exception& e) {
+      // A failing wait condition ends its routine, like a failure inside it.
+      Log::Error(std::string("routine wait condition failed: ") + e.what());
+      StopRoutine(RoutineHandle(s));
+    } catch (...) {
+      Log::Error("routine wait condition failed");
+      StopRoutine(RoutineHandle(s));
+    }
+    if (due) ResumeOne(s);
   }
   CompactRoutines();
 }
