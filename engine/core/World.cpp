@@ -77,6 +77,8 @@ void World::RunHooks(FrameStage stage) {
       f();
     } catch (const std::exception& e) {
       Log::Error(std::string("frame hook failed: ") + e.what());
+    } catch (...) {
+      Log::Error("frame hook failed");
     }
   }
 }
@@ -585,7 +587,14 @@ void World::DoSceneLoad() {
   ++sceneLoads_;
   {
     AwakeBatch batch;
-    (*recipe)();
+    // A failing recipe leaves what it built so far; the frame goes on.
+    try {
+      (*recipe)();
+    } catch (const std::exception& e) {
+      Log::Error("scene '" + activeScene_ + "' failed to build: " + e.what());
+    } catch (...) {
+      Log::Error("scene '" + activeScene_ + "' failed to build");
+    }
   }
   RunHooks(FrameStage::SceneLoaded);
 }
