@@ -109,6 +109,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     g->transform_->parent_ = parent;
     parent->children_.push_back(g->transform_);
     g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+    if (parent->gameObject()->destroyed_) {  // goes with a parent marked this frame
+      g->destroyed_ = true;
+      anyDestroyed_ = true;
+    }
   }
   return g;
 }
@@ -212,6 +216,8 @@ void World::SetObjectActive(GameObject* obj, bool on) {
 }
 
 void World::OnParentChanged(GameObject* obj) {
+  // Moved under an object marked this frame: it goes with it.
+  if (Transform* p = obj->transform_->parent_; p && p->gameObject()->destroyed_) Destroy(obj);
   bool parentActive = obj->transform_->parent_ ? obj->transform_->parent_->gameObject()->activeInHierarchy_ : true;
   std::vector<Behaviour*> en, dis;
   RefreshActive(obj, parentActive, en, dis, true);
@@ -327,6 +333,13 @@ void World::RemoveDestroyed() {
       if (it != v.end()) v.erase(it);
     }
     if (!dead.empty()) {
+      // Children added during the callbacks above are not freed in this round:
+      // they become roots and go in the next one.
+      std::vector<GameObject*> sortedDead(dead);
+      std::sort(sortedDead.begin(), sortedDead.end());
+      for (GameObject* g : dead)
+        for (Transform* ch : g->transform_->children_)
+          if (!std::binary_search(sortedDead.begin(), sortedDead.end(), ch->gameObject())) ch->parent_ = nullptr;
       for (GameObject* g : dead) {
         Transform* p = g->transform_->parent_;
         if (p && !p->gameObject()->destroyed_) {
@@ -339,7 +352,10 @@ void World::RemoveDestroyed() {
         auto& v = g->components_;
         while (v.size() > 1) v.pop_back();
       }
-      objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+      objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                    [&](auto& o) {
+                                      return std::binary_search(sortedDead.begin(), sortedDead.end(), o.get());
+                                    }),
                      objects_.end());
       RunHooks(FrameStage::ObjectRemoved);
     }

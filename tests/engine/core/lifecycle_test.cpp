@@ -322,3 +322,83 @@ TEST_F(Lifecycle, RoutineCannotStartOnInactiveObject) {
 }
 
 }  // namespace
+
+namespace {
+// Objects that join a hierarchy after its root was marked go with it, so no
+// survivor is left pointing at a freed parent.
+TEST_F(Lifecycle, LateChildrenOfADestroyedObjectGoWithIt) {
+  struct Case {
+    const char* name;
+    bool createUnder;  // else re-parented under it
+  };
+  for (Case c : {Case{"created under it", true}, Case{"moved under it", false}}) {
+    SCOPED_TRACE(c.name);
+    World::Reset();
+    gLog.clear();
+    GameObject* p = GameObject::Create("p");
+    Destroy(p);
+    GameObject* late = nullptr;
+    if (c.createUnder) {
+      late = GameObject::Create("late", p->transform());
+    } else {
+      late = GameObject::Create("late");
+      late->transform()->SetParent(p->transform());
+    }
+    late->AddComponent<Probe>("late");
+    Ref<GameObject> ref(late);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(gLog, (Calls{"late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
+    EXPECT_TRUE(World::Current().Objects().empty());
+  }
+}
+}  // namespace
+
+namespace {
+struct SpawnsChildOnDestroy : Probe {
+  using Probe::Probe;
+  void OnDestroy() override {
+    Probe::OnDestroy();
+    GameObject::Create("spawned", transform())->AddComponent<Probe>("spawned");
+  }
+};
+
+TEST_F(Lifecycle, ChildSpawnedInOnDestroyGoesInTheSameRemoval) {
+  GameObject* p = GameObject::Create("p");
+  p->AddComponent<SpawnsChildOnDestroy>("p");
+  Step();
+  gLog.clear();
+  Destroy(p);
+  Step();
+  EXPECT_EQ(gLog, (Calls{"p.OnDisable", "p.OnDestroy", "spawned.Awake", "spawned.OnEnable", "spawned.OnDisable",
+                         "spawned.OnDestroy"}));
+  EXPECT_TRUE(World::Current().Objects().empty());
+  Step();
+}
+}  // namespace
+
+namespace {
+struct DestroysOtherOnDestroy : Probe {
+  GameObject* other = nullptr;
+  using Probe::Probe;
+  void OnDestroy() override {
+    Probe::OnDestroy();
+    Destroy(other);
+  }
+};
+
+TEST_F(Lifecycle, ObjectDestroyedFromOnDestroyGetsItsCallbacksToo) {
+  GameObject* holder = GameObject::Create("holder");
+  GameObject* other = GameObject::Create("other", holder->transform());
+  other->AddComponent<Probe>("other");
+  GameObject* first = GameObject::Create("first");
+  first->AddComponent<DestroysOtherOnDestroy>("first")->other = other;
+  Step();
+  gLog.clear();
+  Destroy(first);
+  Step();
+  EXPECT_EQ(gLog, (Calls{"first.OnDisable", "first.OnDestroy", "other.OnDisable", "other.OnDestroy"}));
+  EXPECT_EQ(holder->transform()->childCount(), 0);
+  EXPECT_EQ(World::Current().Objects().size(), 1u);
+}
+}  // namespace
