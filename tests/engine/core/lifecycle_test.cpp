@@ -110,6 +110,58 @@ const LifecycleCase LIFECYCLE_CASES[] = {
        Step();
      },
      {"p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable"}},
+    {"ActivatingUnderAnInactiveParentWakesNothing",
+     [] {
+       GameObject* p = GameObject::Create("p");
+       p->SetActive(false);
+       GameObject* c = GameObject::Create("c", p->transform());
+       c->SetActive(false);
+       c->AddComponent<Probe>("c");
+       c->SetActive(true);
+       Step();
+       Mark("parent on");
+       p->SetActive(true);
+       Step();
+     },
+     {"parent on", "c.Awake", "c.OnEnable", "c.Start"}},
+    {"InstantiatedUnderAnInactiveParentWaitsForIt",
+     [] {
+       Resources::RegisterTemplate("Tests/single", [](GameObject& root) { root.AddComponent<Probe>("t"); });
+       GameObject* p = GameObject::Create("p");
+       p->SetActive(false);
+       Instantiate(Resources::LoadTemplate("Tests/single"), p->transform());
+       Step();
+       Mark("parent on");
+       p->SetActive(true);
+       Step();
+     },
+     {"parent on", "t.Awake", "t.OnEnable", "t.Start"}},
+    {"AddedDuringUpdateStartsNextFrame",
+     [] {
+       struct Adder : Behaviour {
+         bool done = false;
+         void Update() override {
+           if (done) return;
+           done = true;
+           gameObject()->AddComponent<Probe>("added", true);
+           Mark("added");
+         }
+       };
+       GameObject::Create("a")->AddComponent<Adder>();
+       Step(3);
+     },
+     {"added.Awake", "added.OnEnable", "added", "added.Start", "added.Update", "added.Update"}},
+    {"DeactivatedBeforeStartStartsWhenActiveAgain",
+     [] {
+       GameObject* g = GameObject::Create("a");
+       g->AddComponent<Probe>("a", true);
+       g->SetActive(false);
+       Step(2);
+       Mark("back");
+       g->SetActive(true);
+       Step();
+     },
+     {"a.Awake", "a.OnEnable", "a.OnDisable", "back", "a.OnEnable", "a.Start", "a.Update"}},
     {"DisabledBehaviourWakesButNeitherEnablesNorStarts",
      [] {
        GameObject* g = GameObject::Create("a");

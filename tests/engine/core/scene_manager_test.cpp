@@ -150,3 +150,32 @@ TEST_F(Scenes, AFailingRecipeIsReportedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+struct Survivor : Behaviour {
+  int frames = 0, destroyed = 0;
+  Routine Count() {
+    for (;;) {
+      co_await WaitForNextFrame{};
+      ++frames;
+    }
+  }
+  void OnDestroy() override { ++destroyed; }
+};
+
+TEST_F(Scenes, KeptAliveObjectsKeepTheirRoutinesAcrossLoads) {
+  GameObject* g = GameObject::Create("survivor");
+  auto* s = g->AddComponent<Survivor>();
+  DontDestroyOnLoad(g);
+  s->StartRoutine(s->Count());
+  SceneManager::LoadScene("SceneOne");
+  Step();
+  auto op = SceneManager::LoadSceneAsync("SceneTwo");
+  Step(4);
+  ASSERT_TRUE(op->isDone());
+  Step();
+  EXPECT_EQ(s->frames, 6);
+  EXPECT_EQ(s->destroyed, 0);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "SceneTwo");
+}
+}  // namespace
