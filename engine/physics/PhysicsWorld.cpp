@@ -76,6 +76,7 @@ void Guarded(Behaviour* b, const char* what, F&& f) {
 }
 
 b2Vec2 VelocityOf(const BodyRec* b) { return b && b->body ? b->body->GetLinearVelocity() : b2Vec2(0, 0); }
+b2Vec2 PreVelocityOf(const BodyRec* b) { return b && b->body && b->rb ? b->preVelocity : b2Vec2(0, 0); }
 
 // Geometry of a collider in its body's frame.
 struct BuiltShape {
@@ -566,6 +567,7 @@ void PhysicsWorld::PreStep(float dt) {
   for (BodyRec* b : bodies_) {
     b2Body* body = b->body;
     if (!b->rb || !body || !body->IsEnabled()) continue;
+    b->preVelocity = body->GetLinearVelocity();
     if (b->pendingForce != Vec2{} || b->pendingTorque != 0) {
       body->ApplyForceToCenter(b2Vec2(b->pendingForce.x, b->pendingForce.y), true);
       body->ApplyTorque(b->pendingTorque, true);
@@ -738,7 +740,9 @@ void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
     c.otherCollider = self->col;
     c.gameObject = otherCol->gameObject();
     c.rigidbody = other->body ? other->body->rb : nullptr;
-    b2Vec2 rv = VelocityOf(other->body) - VelocityOf(self->body);
+    // On enter, the velocities the two came together with.
+    b2Vec2 rv = phase == ENTER ? PreVelocityOf(other->body) - PreVelocityOf(self->body)
+                               : VelocityOf(other->body) - VelocityOf(self->body);
     c.relativeVelocity = {rv.x, rv.y};
     if (phase != EXIT && self->fixture && other->fixture && self->body && self->body->body) {
       for (b2ContactEdge* e = self->body->body->GetContactList(); e; e = e->next) {

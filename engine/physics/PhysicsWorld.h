@@ -50,6 +50,7 @@ struct BodyRec {
   Vec2 moveTarget;
   b2Vec2 savedVelocity{0, 0};
   b2Vec2 prePos{0, 0};
+  b2Vec2 preVelocity{0, 0};  // before the last step, for the impact of a new contact
   ~BodyRec();
 };
 
