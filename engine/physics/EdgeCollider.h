@@ -1,6 +1,6 @@
 #pragma once
-// A chain of edges (ground outlines). Solid from both sides; with `loop` the
-// last point joins the first.
+// A chain of edges (ground outlines), solid from both sides and smooth at its
+// joints; with `loop` the last point joins the first.
 #include <utility>
 #include <vector>
 

@@ -83,6 +83,7 @@ struct BuiltShape {
   b2PolygonShape poly;
   b2CircleShape circle;
   b2ChainShape chain;
+  b2ChainShape chainBack;  // the same chain walked the other way
   b2Shape* shape = nullptr;
 };
 
@@ -124,15 +125,19 @@ bool BuildShape(const ColliderRec* c, const b2Transform& bodyXf, BuiltShape& out
         v.push_back(q);
       }
       if (d.loop && v.size() > 1 && b2DistanceSquared(v.back(), v.front()) <= weld * weld) v.pop_back();
-      if (d.loop) {
-        if (v.size() < 3) return false;
-        out.chain.CreateLoop(v.data(), int32(v.size()));
-      } else {
-        if (v.size() < 2) return false;
-        b2Vec2 prev = v[0] + (v[0] - v[1]);
-        b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
-        out.chain.CreateChain(v.data(), int32(v.size()), prev, next);
-      }
+      auto make = [&](b2ChainShape& chain, const std::vector<b2Vec2>& pts) {
+        if (d.loop) {
+          chain.CreateLoop(pts.data(), int32(pts.size()));
+        } else {
+          b2Vec2 prev = pts[0] + (pts[0] - pts[1]);
+          b2Vec2 next = pts.back() + (pts.back() - pts[pts.size() - 2]);
+          chain.CreateChain(pts.data(), int32(pts.size()), prev, next);
+        }
+      };
+      if (v.size() < (d.loop ? 3u : 2u)) return false;
+      make(out.chain, v);
+      std::vector<b2Vec2> rev(v.rbegin(), v.rend());
+      make(out.chainBack, rev);
       out.shape = &out.chain;
       return true;
     }
@@ -185,7 +190,7 @@ void PhysicsWorld::AddBody(BodyRec* r) {
 
 void PhysicsWorld::RemoveBody(BodyRec* r) {
   for (ColliderRec* c : r->colliders) {
-    c->fixture = nullptr;  // freed with the body
+    c->fixture = c->back = nullptr;  // freed with the body
     c->body = nullptr;
     c->attachDirty = true;
     c->rebuild = true;
@@ -232,9 +237,11 @@ void PhysicsWorld::Detach(ColliderRec* c) {
 void PhysicsWorld::DestroyFixture(ColliderRec* c) {
   if (!c->fixture) return;
   b2Fixture* f = c->fixture;
-  c->fixture = nullptr;
+  b2Fixture* back = c->back;
+  c->fixture = c->back = nullptr;
   if (c->body && c->body->body) {
     c->body->body->DestroyFixture(f);
+    if (back) c->body->body->DestroyFixture(back);
     c->body->massDirty = true;
   }
 }
@@ -505,6 +512,10 @@ void PhysicsWorld::SyncCollider(ColliderRec* c) {
       fd.isSensor = c->trigger;
       fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
       c->fixture = b->body->CreateFixture(&fd);
+      if (s.shape == &s.chain) {
+        fd.shape = &s.chainBack;
+        c->back = b->body->CreateFixture(&fd);
+      }
     }
     b->massDirty = true;
     return;
@@ -512,10 +523,13 @@ void PhysicsWorld::SyncCollider(ColliderRec* c) {
   if (!c->fixture) return;
   if (!(col->material == c->material)) {
     c->material = col->material;
-    c->fixture->SetFriction(std::max(0.0f, c->material.friction));
-    c->fixture->SetRestitution(std::max(0.0f, c->material.bounciness));
+    for (b2Fixture* f : {c->fixture, c->back}) {
+      if (!f) continue;
+      f->SetFriction(std::max(0.0f, c->material.friction));
+      f->SetRestitution(std::max(0.0f, c->material.bounciness));
+    }
     for (b2ContactEdge* e = b->body->GetContactList(); e; e = e->next)
-      if (e->contact->GetFixtureA() == c->fixture || e->contact->GetFixtureB() == c->fixture) {
+      if (RecOf(e->contact->GetFixtureA()) == c || RecOf(e->contact->GetFixtureB()) == c) {
         e->contact->ResetFriction();
         e->contact->ResetRestitution();
       }
@@ -523,6 +537,7 @@ void PhysicsWorld::SyncCollider(ColliderRec* c) {
   if (obj->layer != c->layer || ((refilterLayers_ >> std::clamp(c->layer, 0, 31)) & 1u)) {
     c->layer = obj->layer;
     c->fixture->Refilter();
+    if (c->back) c->back->Refilter();
   }
 }
 
@@ -578,6 +593,9 @@ void PhysicsWorld::PreStep(float dt) {
       b->hasMoveTarget = false;
       continue;
     }
+    // Box2D's fixed rotation still integrates a set angular velocity.
+    if (HasFlag(b->constraints, RigidbodyConstraints::FreezeRotation) && body->GetAngularVelocity() != 0)
+      body->SetAngularVelocity(0);
     bool fx = HasFlag(b->constraints, RigidbodyConstraints::FreezePositionX);
     bool fy = HasFlag(b->constraints, RigidbodyConstraints::FreezePositionY);
     if (fx || fy) {
@@ -749,11 +767,13 @@ void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
         b2Contact* ct = e->contact;
         b2Fixture* fa = ct->GetFixtureA();
         b2Fixture* fb = ct->GetFixtureB();
-        bool mine = (fa == self->fixture && fb == other->fixture) || (fa == other->fixture && fb == self->fixture);
+        ColliderRec* ra = RecOf(fa);
+        ColliderRec* rb = RecOf(fb);
+        bool mine = (ra == self && rb == other) || (ra == other && rb == self);
         if (!mine || !ct->IsTouching()) continue;
         b2WorldManifold wm;
         ct->GetWorldManifold(&wm);
-        b2Vec2 n = fa == self->fixture ? -wm.normal : wm.normal;
+        b2Vec2 n = ra == self ? -wm.normal : wm.normal;
         if (c.contacts.empty()) c.normal = {n.x, n.y};
         for (int i = 0; i < ct->GetManifold()->pointCount; ++i)
           c.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {n.x, n.y}, wm.separations[i]});

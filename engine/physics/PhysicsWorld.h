@@ -60,6 +60,7 @@ struct ColliderRec {
   BodyRec* body = nullptr;
   std::unique_ptr<BodyRec> own;  // static body when no body is up the chain
   b2Fixture* fixture = nullptr;
+  b2Fixture* back = nullptr;  // an edge chain's reversed twin: Box2D chains are one-sided
   bool attachDirty = true;
   bool rebuild = true;
   unsigned long long colVersion = ~0ull;
