@@ -145,6 +145,12 @@ bool BuildShape(const ColliderRec* c, const b2Transform& bodyXf, BuiltShape& out
   return false;
 }
 
+// Box2D leaves sleeping bodies asleep when what holds them up moves or
+// vanishes; wake everything touching `body` so it reacts.
+void WakeTouching(b2Body* body) {
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
 struct QueryAll : b2QueryCallback {
   std::vector<b2Fixture*> found;
   bool ReportFixture(b2Fixture* f) override {
@@ -199,6 +205,7 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
   if (r->body) {
     b2Body* b = r->body;
     r->body = nullptr;
+    WakeTouching(b);
     world_.DestroyBody(b);
   }
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end());
@@ -240,6 +247,7 @@ void PhysicsWorld::DestroyFixture(ColliderRec* c) {
   b2Fixture* back = c->back;
   c->fixture = c->back = nullptr;
   if (c->body && c->body->body) {
+    WakeTouching(c->body->body);
     c->body->body->DestroyFixture(f);
     if (back) c->body->body->DestroyFixture(back);
     c->body->massDirty = true;
@@ -384,6 +392,7 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
   if (rb) {
     if (rb->bodyType != b->type) {
       b->type = rb->bodyType;
+      WakeTouching(body);
       body->SetType(ToB2(b->type));
       b->massDirty = true;
     }
@@ -402,6 +411,7 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
   }
   if (enabled != b->enabled) {
     b->enabled = enabled;
+    WakeTouching(body);
     body->SetEnabled(enabled);
   }
   unsigned long long v = t->WorldVersion();
@@ -410,6 +420,7 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
     b->version = v;
     Pose pose = PoseOf(t);
     if (pose.p != body->GetPosition() || pose.angle != body->GetAngle()) {
+      WakeTouching(body);
       body->SetTransform(pose.p, pose.angle);
       if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
     }
@@ -500,6 +511,7 @@ void PhysicsWorld::SyncCollider(ColliderRec* c) {
         *static_cast<b2PolygonShape*>(old) = s.poly;
       else
         *static_cast<b2CircleShape*>(old) = s.circle;
+      WakeTouching(b->body);
       b->body->SetTransform(b->body->GetPosition(), b->body->GetAngle());  // refresh the broad phase
       if (b->body->GetType() == b2_dynamicBody) b->body->SetAwake(true);
     } else {

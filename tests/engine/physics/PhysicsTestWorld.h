@@ -57,9 +57,10 @@ class PhysicsTest : public ::testing::Test {
   static void Steps(int n) {
     for (int i = 0; i < n; ++i) World::Current().Frame(Time::fixedDeltaTime);
   }
+  // `pos` is local to the parent when there is one.
   static GameObject* Make(const std::string& name, Vec2 pos, Transform* parent = nullptr) {
     GameObject* g = GameObject::Create(name, parent);
-    g->transform()->SetPosition({pos.x, pos.y, 0});
+    g->transform()->SetLocalPosition({pos.x, pos.y, 0});
     return g;
   }
   static RigidBody* Body(GameObject* g, BodyType type, float gravityScale = 1) {
