@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,16 +52,30 @@ Pose PoseOf(const Transform* t) {
   return {{p.x, p.y}, t->eulerAngles().z * DEG2RAD};
 }
 
-bool IsPhysicsComponent(Behaviour* b) {
-  return dynamic_cast<Collider*>(b) != nullptr || dynamic_cast<RigidBody*>(b) != nullptr;
+// Whether components of a type take contact callbacks: behaviours other than
+// the physics components themselves. Cached by type, as this runs for every
+// touching pair on every step.
+bool IsReceiverType(Component* c) {
+  struct Entry {
+    const std::type_info* type;
+    bool receives;
+  };
+  static std::vector<Entry> cache;
+  const std::type_info* t = &typeid(*c);
+  for (const Entry& e : cache)
+    if (e.type == t) return e.receives;
+  auto* b = dynamic_cast<Behaviour*>(c);
+  bool receives = b && !dynamic_cast<Collider*>(b) && !dynamic_cast<RigidBody*>(b);
+  cache.push_back({t, receives});
+  return receives;
 }
 
 void CollectReceivers(GameObject* obj, std::vector<Behaviour*>& out) {
   if (!obj || obj->IsDestroyed() || !obj->activeInHierarchy()) return;
   for (auto& c : obj->components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (!b || !b->isActiveAndEnabled() || IsPhysicsComponent(b)) continue;
-    out.push_back(b);
+    if (!IsReceiverType(c.get())) continue;
+    auto* b = static_cast<Behaviour*>(dynamic_cast<Behaviour*>(c.get()));
+    if (b->isActiveAndEnabled()) out.push_back(b);
   }
 }
 
@@ -587,7 +602,8 @@ void PhysicsWorld::Step(float dt) {
   OverlapPass();
   Deliver();
   WriteBack();
-  Sync();  // what the callbacks changed takes effect now
+  // What the callbacks changed reaches Box2D at the next Sync: before the next
+  // step and before any query, so nothing observes the gap.
 }
 
 void PhysicsWorld::PreStep(float dt) {
@@ -718,28 +734,30 @@ bool PhysicsWorld::PairAllowed(const ContactRec& r) const {
 }
 
 void PhysicsWorld::Deliver() {
-  snapshot_.clear();
-  for (auto& [k, r] : contacts_) snapshot_.push_back(k);
+  // Callbacks never erase records (only component destructors do, at the end
+  // of the frame) and no contacts begin while they run, so walking the table
+  // directly is safe.
   dispatching_ = true;
-  for (const PairKey& k : snapshot_) {
-    ContactRec* r = Find(k);
-    if (!r) continue;
-    bool touching = (r->b2Count > 0 || r->overlap) && PairAllowed(*r);
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    ContactRec& r = it->second;
+    bool touching = (r.b2Count > 0 || r.overlap) && PairAllowed(r);
     if (touching) {
-      int phase = r->reported ? STAY : ENTER;
-      if (!r->reported) {
-        r->reported = true;
-        r->trigger = r->a->col->isTrigger || r->b->col->isTrigger;
+      int phase = r.reported ? STAY : ENTER;
+      if (!r.reported) {
+        r.reported = true;
+        r.trigger = r.a->col->isTrigger || r.b->col->isTrigger;
       }
-      ContactRec copy = *r;
+      ContactRec copy = r;
       SendEnterStayExit(copy, phase);
-    } else if (r->reported) {
-      r->reported = false;
-      ContactRec copy = *r;
+    } else if (r.reported) {
+      r.reported = false;
+      ContactRec copy = r;
       SendEnterStayExit(copy, EXIT);
     }
-    r = Find(k);
-    if (r && !r->reported && r->b2Count == 0 && !r->overlap) contacts_.erase(k);
+    if (!r.reported && r.b2Count == 0 && !r.overlap)
+      it = contacts_.erase(it);
+    else
+      ++it;
   }
   dispatching_ = false;
 }
@@ -748,7 +766,7 @@ void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
   bool wasDispatching = dispatching_;
   dispatching_ = true;
   auto side = [&](ColliderRec* self, ColliderRec* other) {
-    std::vector<Behaviour*> receivers;
+    std::vector<Behaviour*> receivers;  // stays unallocated when nobody listens
     GameObject* obj = self->col->gameObject();
     CollectReceivers(obj, receivers);
     if (self->body && self->body->obj != obj) CollectReceivers(self->body->obj, receivers);

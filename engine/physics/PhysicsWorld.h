@@ -142,7 +142,6 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   std::vector<physics_detail::BodyRec*> bodies_;
   std::vector<physics_detail::ColliderRec*> colliders_;
   std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
-  std::vector<physics_detail::PairKey> snapshot_;
   std::vector<physics_detail::PairKey> overlapKeys_;
   unsigned long long nextColliderId_ = 1;
   uint32_t refilterLayers_ = 0;
