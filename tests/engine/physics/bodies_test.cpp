@@ -43,6 +43,19 @@ TEST_F(PhysicsTest, BodyAtRestReadsExactlyZero) {
   }
 }
 
+// Before Box2D puts it to sleep, a resting body reads zero too (no solver noise).
+TEST_F(PhysicsTest, RestingBodyReadsZeroBeforeItSleeps) {
+  Ground();
+  auto* o = Make("o", {0, 0.5f});
+  auto* rb = Body(o, BodyType::Dynamic);
+  Box(o);
+  for (int i = 0; i < 20; ++i) {
+    Steps(1);
+    EXPECT_EQ(rb->velocity(), (Vec2{0, 0})) << "step " << i;
+  }
+  EXPECT_FALSE(rb->IsSleeping());
+}
+
 TEST_F(PhysicsTest, NoStepRunsAtTimeScaleZero) {
   auto* o = Make("o", {0, 5});
   auto* rb = Body(o, BodyType::Dynamic);
