@@ -189,10 +189,20 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *w;
 }
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(Physics::gravity.x, Physics::gravity.y)) {
-  world_.SetContactListener(this);
-  world_.SetContactFilter(this);
+PhysicsWorld::PhysicsWorld() {
+  worldUsed_ = true;
+  RenewIfEmpty();
   World::AddHook(FrameStage::PhysicsStep, [] { Get().Step(Time::fixedDeltaTime); });
+}
+
+void PhysicsWorld::RenewIfEmpty() {
+  if (!worldUsed_ || !bodies_.empty()) return;
+  world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
+  world_->SetContactListener(this);
+  world_->SetContactFilter(this);
+  contacts_.clear();
+  overlapKeys_.clear();
+  worldUsed_ = false;
 }
 
 PairKey PhysicsWorld::KeyOf(const ColliderRec* a, const ColliderRec* b) {
@@ -221,10 +231,11 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
     b2Body* b = r->body;
     r->body = nullptr;
     WakeTouching(b);
-    world_.DestroyBody(b);
+    world_->DestroyBody(b);
   }
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end());
   if (r->rb) hierarchyDirty_ = true;
+  RenewIfEmpty();
 }
 
 void PhysicsWorld::AddCollider(ColliderRec* r) {
@@ -392,7 +403,8 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
     }
     b->enabled = enabled;
     b->hasPendingVelocity = b->hasPendingAngular = false;
-    b->body = world_.CreateBody(&d);
+    b->body = world_->CreateBody(&d);
+    worldUsed_ = true;
     b->version = t->WorldVersion();
     b->scaleKey = t->lossyScale();
     Vec3 e = t->eulerAngles();
@@ -593,10 +605,10 @@ void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
   Sync();
   b2Vec2 g(Physics::gravity.x, Physics::gravity.y);
-  if (g != world_.GetGravity()) world_.SetGravity(g);
+  if (g != world_->GetGravity()) world_->SetGravity(g);
   PreStep(dt);
   inStep_ = true;
-  world_.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  world_->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   inStep_ = false;
   PostStep();
   OverlapPass();
@@ -698,7 +710,7 @@ void PhysicsWorld::OverlapPass() {
       int fc = f->GetShape()->GetChildCount();
       for (int child = 0; child < fc; ++child) {
         q.found.clear();
-        world_.QueryAABB(&q, f->GetAABB(child));
+        world_->QueryAABB(&q, f->GetAABB(child));
         for (b2Fixture* g : q.found) {
           b2Body* gb = g->GetBody();
           if (gb == body || gb->GetType() == b2_dynamicBody) continue;

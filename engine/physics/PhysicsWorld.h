@@ -108,7 +108,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   static bool Live(const physics_detail::ColliderRec* r);
   static BodyType TypeOf(const physics_detail::BodyRec* b);
 
-  b2World& world() { return world_; }
+  b2World& world() { return *world_; }
   bool delivering() const { return dispatching_; }
 
   // b2ContactListener / b2ContactFilter.
@@ -127,6 +127,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void DestroyFixture(physics_detail::ColliderRec* c);
   void BuildFixture(physics_detail::ColliderRec* c);
   void ApplyMass(physics_detail::BodyRec* b);
+  void RenewIfEmpty();
   void PreStep(float dt);
   void PostStep();
   void OverlapPass();
@@ -138,7 +139,10 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   physics_detail::ContactRec* Find(const physics_detail::PairKey& k);
   static physics_detail::PairKey KeyOf(const physics_detail::ColliderRec* a, const physics_detail::ColliderRec* b);
 
-  b2World world_;
+  // Renewed whenever the last body has gone (a world reset, an empty scene), so
+  // each run starts from the same Box2D state and plays out the same.
+  std::unique_ptr<b2World> world_;
+  bool worldUsed_ = false;
   std::vector<physics_detail::BodyRec*> bodies_;
   std::vector<physics_detail::ColliderRec*> colliders_;
   std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
