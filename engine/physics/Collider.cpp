@@ -58,4 +58,17 @@ bool Collider::OverlapPoint(Vec2 p) const {
   return rec_ && rec_->fixture && PhysicsWorld::Live(rec_.get()) && rec_->fixture->TestPoint(b2Vec2(p.x, p.y));
 }
 
+bool Collider::IsTouching(const Collider* other) const {
+  if (!rec_ || !other) return false;
+  return PhysicsWorld::Get().AnyTouching(rec_.get(), [other](const Collider* c) { return c == other; });
+}
+
+bool Collider::IsTouchingLayers(int layerMask) const {
+  if (!rec_) return false;
+  return PhysicsWorld::Get().AnyTouching(rec_.get(), [layerMask](const Collider* c) {
+    int layer = std::clamp(c->gameObject()->layer, 0, 31);
+    return ((uint32_t(layerMask) >> layer) & 1u) != 0;
+  });
+}
+
 }  // namespace engine

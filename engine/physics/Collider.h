@@ -40,6 +40,9 @@ class Collider : public Behaviour {
   Bounds bounds() const;
   // True while the collider covers the world point.
   bool OverlapPoint(Vec2 p) const;
+  // Contacts as the callbacks last announced them (entered and not exited).
+  bool IsTouching(const Collider* other) const;
+  bool IsTouchingLayers(int layerMask = -1) const;
 
   virtual void Describe(ShapeDesc& out) const = 0;
 
@@ -47,6 +50,7 @@ class Collider : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Internal: the physics world's record of this collider.
   physics_detail::ColliderRec* Rec();
 
  private:

@@ -289,6 +289,15 @@ bool PhysicsWorld::Live(const ColliderRec* r) {
   return true;
 }
 
+bool PhysicsWorld::AnyTouching(const ColliderRec* r, const std::function<bool(const Collider*)>& pred) const {
+  for (auto& [k, c] : contacts_) {
+    if (!c.reported || (c.a != r && c.b != r)) continue;
+    const ColliderRec* other = c.a == r ? c.b : c.a;
+    if (Live(r) && Live(other) && pred(other->col)) return true;
+  }
+  return false;
+}
+
 BodyType PhysicsWorld::TypeOf(const BodyRec* b) { return b && b->rb ? b->rb->bodyType : BodyType::Static; }
 
 void PhysicsWorld::OnColliderEnabled(ColliderRec* r) {

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -103,6 +104,9 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void OnColliderDisabled(physics_detail::ColliderRec* r);
   void OnBodyChanged() { hierarchyDirty_ = true; }
   void OnLayerMatrixChanged(int a, int b, bool collide);
+
+  // Whether `r` has an announced contact with a collider that `pred` accepts.
+  bool AnyTouching(const physics_detail::ColliderRec* r, const std::function<bool(const Collider*)>& pred) const;
 
   // Live for contacts and queries: enabled, active, not destroyed, simulated.
   static bool Live(const physics_detail::ColliderRec* r);

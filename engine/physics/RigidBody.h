@@ -45,6 +45,7 @@ class RigidBody : public Behaviour {
 
   void Awake() override;
 
+  // Internal: the physics world's record of this body.
   physics_detail::BodyRec* Rec();
 
  private:

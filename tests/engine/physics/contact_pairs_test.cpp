@@ -109,5 +109,23 @@ TEST_F(PhysicsTest, BodyObjectHearsContactsOfChildColliders) {
   EXPECT_GT(c.relativeVelocity.y, 1.0f);
 }
 
+TEST_F(PhysicsTest, IsTouchingFollowsTheCallbacks) {
+  auto* ground = Ground();
+  ground->layer = 9;
+  auto* box = Make("box", {0, 2});
+  Body(box, BodyType::Dynamic);
+  auto* col = Box(box);
+  auto* groundCol = ground->GetComponent<Collider>();
+  EXPECT_FALSE(col->IsTouching(groundCol));
+  Steps(60);
+  EXPECT_TRUE(col->IsTouching(groundCol));
+  EXPECT_TRUE(groundCol->IsTouching(col));
+  EXPECT_TRUE(col->IsTouchingLayers(1 << 9));
+  EXPECT_FALSE(col->IsTouchingLayers(1 << 8));
+  Physics::SetLayerCollision(0, 9, false);
+  EXPECT_FALSE(col->IsTouching(groundCol));
+  EXPECT_FALSE(col->IsTouchingLayers());
+}
+
 }  // namespace
 }  // namespace physics_test
