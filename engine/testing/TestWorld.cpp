@@ -86,6 +86,13 @@ void TestWorld::PointerDown(Vec2 s, int id) { Input::InjectPointer(PointerPhase:
 void TestWorld::PointerMove(Vec2 s, int id) { Input::InjectPointer(PointerPhase::Move, id, s); }
 void TestWorld::PointerUp(Vec2 s, int id) { Input::InjectPointer(PointerPhase::Up, id, s); }
 
+void TestWorld::TapScreen(Vec2 s, int id) {
+  PointerDown(s, id);
+  StepFrame();
+  PointerUp(s, id);
+  StepFrame();
+}
+
 bool TestWorld::TapWorld(Vec3 world, int id) {
   Camera* cam = Camera::main();
   if (!cam) {

@@ -44,6 +44,8 @@ class TestWorld {
   void PointerDown(Vec2 screen, int pointerId = 0);
   void PointerMove(Vec2 screen, int pointerId = 0);
   void PointerUp(Vec2 screen, int pointerId = 0);
+  // Down, one frame, up, one frame at a screen point.
+  void TapScreen(Vec2 screen, int pointerId = 0);
   // Down and up at a world point seen through the main camera, a frame each.
   bool TapWorld(Vec3 world, int pointerId = 0);
 

@@ -32,9 +32,9 @@ RectLayout::Frame RectLayout::FrameOf(const Transform* t) {
   Vec2 scale{pf.scale.x * ls.x, pf.scale.y * ls.y};
   const RectLayout* rl = g->GetComponent<RectLayout>();
   if (!rl) {
-    // A plain container: its position moves it, its rectangle is the parent's.
+    // A plain container: the parent's rectangle moved by its position.
     Vec3 lp = t->localPosition();
-    return {pf.Map({lp.x, lp.y}), scale, {pf.local.x - lp.x, pf.local.y - lp.y, pf.local.width, pf.local.height}};
+    return {pf.Map({lp.x, lp.y}), scale, pf.local};
   }
   Vec2 span{(rl->anchorMax.x - rl->anchorMin.x) * pf.local.width, (rl->anchorMax.y - rl->anchorMin.y) * pf.local.height};
   Vec2 size = span + rl->sizeDelta;
