@@ -91,8 +91,18 @@ TextLayout Text::Layout(float maxWidth) const {
   TextLayout::Line line;
   auto finishLine = [&] {
     // Trailing spaces do not count towards the width.
-    while (!line.pieces.empty() && line.pieces.back().run.text.find_first_not_of(' ') == std::string::npos) {
-      line.pieces.pop_back();
+    while (!line.pieces.empty()) {
+      auto& last = line.pieces.back();
+      size_t end = last.run.text.find_last_not_of(' ');
+      if (end == std::string::npos) {
+        line.pieces.pop_back();
+        continue;
+      }
+      if (end + 1 < last.run.text.size()) {
+        last.run.text.resize(end + 1);
+        last.width = MeasureWidth(last.run.text, last.run.size, last.run.bold);
+      }
+      break;
     }
     line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().width;
     if (line.height <= 0) line.height = LineHeight(fontSize) * lineSpacing;
@@ -102,11 +112,13 @@ TextLayout Text::Layout(float maxWidth) const {
     line = {};
   };
   float x = 0;
+  bool wrapped = false;  // the current line began at a wrap, not a newline
   for (const TextRun& run : runs) {
     for (const std::string& tok : Tokens(run.text)) {
       if (tok == "\n") {
         finishLine();
         x = 0;
+        wrapped = false;
         continue;
       }
       float w = MeasureWidth(tok, run.size, run.bold);
@@ -114,8 +126,9 @@ TextLayout Text::Layout(float maxWidth) const {
       if (maxWidth > 0 && !space && x > 0 && x + w > maxWidth + 0.01f) {
         finishLine();
         x = 0;
+        wrapped = true;
       }
-      if (space && x == 0 && !out.lines.empty() && line.pieces.empty()) continue;  // no leading space after a wrap
+      if (space && wrapped && line.pieces.empty()) continue;  // no leading space after a wrap
       TextRun piece = run;
       piece.text = tok;
       // Join with the previous piece of the same style.
