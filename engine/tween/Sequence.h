@@ -14,6 +14,10 @@ class Sequence : public Tween {
   // Adds at the start of the last appended item, running alongside it.
   Sequence& Join(const TweenPtr& t);
   Sequence& Insert(float at, const TweenPtr& t);
+  // The same for a tween being set up in a chain: seq->Append(Tween::Move(...)->SetEase(...)).
+  Sequence& Append(Tween& t) { return Append(t.shared_from_this()); }
+  Sequence& Join(Tween& t) { return Join(t.shared_from_this()); }
+  Sequence& Insert(float at, Tween& t) { return Insert(at, t.shared_from_this()); }
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> fn);
   Sequence& InsertCallback(float at, std::function<void()> fn);

@@ -57,7 +57,8 @@ float Tween::fullDuration() const {
 bool Tween::TargetAlive() const {
   if (!hasTarget_) return true;
   auto t = targetToken_.lock();
-  return t && t->alive && !target_->IsDestroyed();
+  // A component goes with its object, which is marked first.
+  return t && t->alive && !target_->IsDestroyed() && !(targetOwner_ && targetOwner_->IsDestroyed());
 }
 
 bool Tween::Matches(const Object* target) const {
