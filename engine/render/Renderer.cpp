@@ -86,6 +86,7 @@ void Renderer::DrawWorld(const Camera* camera) {
   SDL_SetRenderDrawColor(sdl_, bg.R8(), bg.G8(), bg.B8(), 255);
   SDL_RenderClear(sdl_);
   if (!camera) return;
+  SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
   for (SpriteRenderer* sr : DrawList()) DrawSpriteRenderer(*sr, *camera);
 }
 
@@ -100,8 +101,8 @@ void Renderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam) {
   const Transform* t = sr.transform();
   const Vec3 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-  float sx = width() > 0 ? float(width()) / float(Screen::width) : 1.0f;
-  float sy = height() > 0 ? float(height()) / float(Screen::height) : 1.0f;
+  float sx = outW_ > 0 && Screen::width > 0 ? float(outW_) / float(Screen::width) : 1.0f;
+  float sy = outH_ > 0 && Screen::height > 0 ? float(outH_) / float(Screen::height) : 1.0f;
   std::vector<SDL_Vertex> verts(4);
   SDL_Color col = ToSdl(sr.color);
   float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
@@ -113,7 +114,7 @@ void Renderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam) {
     minX = std::min(minX, verts[i].position.x), maxX = std::max(maxX, verts[i].position.x);
     minY = std::min(minY, verts[i].position.y), maxY = std::max(maxY, verts[i].position.y);
   }
-  if (maxX < 0 || maxY < 0 || minX > width() || minY > height()) return;  // off screen
+  if (maxX < 0 || maxY < 0 || minX > float(outW_) || minY > float(outH_)) return;  // off screen
   DrawGeometry(Texture(*s), verts, {0, 1, 2, 0, 2, 3});
 }
 

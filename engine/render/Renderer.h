@@ -58,6 +58,7 @@ class Renderer {
   };
   void DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam);
   SDL_Renderer* sdl_;
+  int outW_ = 0, outH_ = 0;  // output size while drawing the world
   std::unordered_map<std::string, CachedTexture> textures_;
   std::unordered_map<std::string, SDL_Texture*> keyed_;
 };

@@ -54,6 +54,20 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
   return *this;
 }
 
+int Sequence::KillParts(const Object* target) {
+  int n = 0;
+  for (auto& it : items_) {
+    if (!it.tween || it.tween->killed_) continue;
+    if (it.tween->Matches(target)) {
+      it.tween->killed_ = true;
+      ++n;
+    } else {
+      n += it.tween->KillParts(target);
+    }
+  }
+  return n;
+}
+
 void Sequence::Apply(float eased) {
   float tl = eased * duration_;
   if (tl < timeline_) {

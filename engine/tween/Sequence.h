@@ -26,6 +26,7 @@ class Sequence : public Tween {
 
  protected:
   void Apply(float eased) override;
+  int KillParts(const Object* target) override;
 
  private:
   struct Item {

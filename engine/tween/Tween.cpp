@@ -131,11 +131,15 @@ void Tween::Register(const TweenPtr& t) {
 int Tween::Kill(const Object* target, bool complete) {
   int n = 0;
   auto list = Active();
-  for (auto& t : list)
-    if (!t->killed_ && !t->completed_ && !t->inSequence_ && t->Matches(target)) {
+  for (auto& t : list) {
+    if (t->killed_ || t->completed_ || t->inSequence_) continue;
+    if (t->Matches(target)) {
       t->Kill(complete);
       ++n;
+    } else {
+      n += t->KillParts(target);  // a sequence runs on, without what moved this target
     }
+  }
   return n;
 }
 

@@ -115,6 +115,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Startup() {}
   // Applies eased progress (0 at the start, 1 at the end).
   virtual void Apply(float eased) = 0;
+  // Kills the parts of a sequence that match (plain tweens have none).
+  virtual int KillParts(const Object*) { return 0; }
   bool TargetAlive() const;
   bool Matches(const Object* target) const;
   void RunComplete();

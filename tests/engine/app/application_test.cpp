@@ -67,6 +67,12 @@ TEST(ApplicationRun, AHeadlessRunOfNFramesWritesAScreenshotOfWhatWasOnScreen) {
   auto* label = uifixture::Place("label", canvas->transform(), 0, 520, 1280, 200)->AddComponent<Text>("HELLO");
   label->fontSize = 150;
   label->color = Color(1, 1, 1);
+  auto* dial = uifixture::Place("dial", canvas->transform(), 1000, 200, 200, 200)->AddComponent<Image>();
+  dial->color = Color(1, 1, 0);
+  dial->type = Image::Type::Filled;
+  dial->fillMethod = Image::FillMethod::Radial360;
+  dial->fillOrigin = 0;  // from the bottom, clockwise: half fills the left side
+  dial->fillAmount = 0.5f;
   GameObject::Create("probe")->AddComponent<QuitProbe>();
 
   int frames = 0;
@@ -94,11 +100,14 @@ TEST(ApplicationRun, AHeadlessRunOfNFramesWritesAScreenshotOfWhatWasOnScreen) {
   // 18 pixels per unit: the sprite covers 36 x 36 pixels round the centre;
   // the canvas is a quarter of its reference size, so the corner image is
   // 25 x 25 pixels at the bottom left.
-  Pixel bg = At(px, 300, 100), sprite = At(px, 160, 90), corner = At(px, 5, 175), aboveCorner = At(px, 5, 150);
+  Pixel bg = At(px, 20, 100), sprite = At(px, 160, 90), corner = At(px, 5, 175), aboveCorner = At(px, 5, 150);
   EXPECT_TRUE(bg.b > 200 && bg.r < 50 && bg.g < 50) << bg.r << "," << bg.g << "," << bg.b;
   EXPECT_TRUE(sprite.g > 200 && sprite.r < 50 && sprite.b < 50) << sprite.r << "," << sprite.g << "," << sprite.b;
   EXPECT_TRUE(corner.r > 200 && corner.g < 50 && corner.b < 50) << corner.r << "," << corner.g << "," << corner.b;
   EXPECT_TRUE(aboveCorner.b > 200 && aboveCorner.r < 50);
+  Pixel dialLeft = At(px, 260, 105), dialRight = At(px, 290, 105);
+  EXPECT_TRUE(dialLeft.r > 200 && dialLeft.g > 200 && dialLeft.b < 50) << dialLeft.r << "," << dialLeft.b;
+  EXPECT_TRUE(dialRight.b > 200 && dialRight.r < 50) << dialRight.r << "," << dialRight.b;
   // The label draws white letters in the top band.
   int bright = 0;
   for (int y = 0; y < 50; ++y)

@@ -221,6 +221,21 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInTimelineOrder) {
   EXPECT_EQ(log, (std::vector<std::string>{"moved", "called", "done"}));
 }
 
+TEST_F(TweenTest, KillingATargetStopsItsPartsOfASequence) {
+  auto* other = GameObject::Create("other");
+  auto seq = Tween::Sequence();
+  seq->Append(Tween::MoveX(obj->transform(), 4, 1)->SetEase(Ease::Linear))
+      .Join(Tween::MoveX(other->transform(), 4, 1)->SetEase(Ease::Linear));
+  int done = 0;
+  seq->OnComplete([&] { ++done; });
+  world.StepFrames(2);
+  EXPECT_EQ(Tween::Kill(obj->transform()), 1);
+  world.StepFrames(4);
+  EXPECT_FLOAT_EQ(X(), 2);
+  EXPECT_FLOAT_EQ(other->transform()->position().x, 4);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(TweenTest, APathRunsThroughItsPointsAtAnEvenSpeed) {
   Tween::Path(obj->transform(), {{1, 0, 0}, {1, 1, 0}}, 2)->SetEase(Ease::Linear);
   world.StepFrames(2);  // a quarter of the way along the two unit legs
