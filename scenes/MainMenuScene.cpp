@@ -25,9 +25,7 @@ void BuildMainMenu() {
 
   GameObject* canvasObj = GameObject::Create("Canvas");
   ui::MakeCanvas(*canvasObj, 0);
-  ui::AddImage(*canvasObj, "Logo", ui::Place::At({0.5f, 0.66f}, {0, 0}, {560, 240}), "ui_logo_mainMenu");
-  ui::AddText(*canvasObj, "Title", ui::Place::At({0.5f, 0.42f}, {0, 0}, {800, 80}), "TAMSO", 72,
-              Color::FromBytes(255, 220, 60));
+  ui::AddImage(*canvasObj, "Logo", ui::Place::At({0.5f, 0.62f}, {0, 0}, {560, 240}), "ui_logo_mainMenu");
   ui::AddButton(*canvasObj, "BtnPlay", ui::Place::At({0.5f, 0.22f}, {0, 0}, {260, 90}), "Play");
 }
 
