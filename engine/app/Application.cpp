@@ -224,6 +224,7 @@ bool Application::isHeadless() { return A().headless; }
 void Application::SetPaused(bool paused) {
   if (A().paused == paused) return;
   A().paused = paused;
+  if (paused) Input::ReleaseAll();  // nothing stays held while the game is away
   World::Current().ApplicationPause(paused);
 }
 

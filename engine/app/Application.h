@@ -47,7 +47,8 @@ class Application {
   static void RemoveQuitCallback(int id);
 
   // Application pause (focus lost, minimised) and resume; repeated calls
-  // with the same state do nothing.
+  // with the same state do nothing. Pausing lets go of held keys and pointers
+  // at the next frame.
   static void SetPaused(bool paused);
   static bool isPaused();
 

@@ -155,6 +155,13 @@ void Input::BeginFrame() {
   }
 }
 
+void Input::ReleaseAll() {
+  State& s = S();
+  for (SDL_Keycode k : s.held) s.queuedKeys.push_back({k, false});
+  for (int id : s.pointersHeld) s.queuedPointers.push_back({PointerPhase::Up, id, id == MOUSE_ID ? s.mouse : Vec2{}});
+  s.fingers.clear();
+}
+
 void Input::Reset() { S() = State{}; }
 
 }  // namespace engine

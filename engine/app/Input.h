@@ -43,6 +43,10 @@ class Input {
   // Translates one SDL event (keys, mouse, fingers); others are ignored.
   static void HandleSdlEvent(const SDL_Event& e);
 
+  // Queues a release of every held key and pointer (the application lost
+  // focus: their releases would otherwise never arrive).
+  static void ReleaseAll();
+
   // The input stage: applies the queued events.
   static void BeginFrame();
   static void Reset();

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/TestWorld.h"
@@ -107,4 +108,18 @@ TEST(InputPointers, MouseAndFingersGetIdsAndScreenPositionsFromTheBottom) {
   EXPECT_EQ(Input::pointerEvents()[1].id, 0);
   EXPECT_EQ(Input::pointerEvents()[1].phase, PointerPhase::Down);
   EXPECT_TRUE(Input::IsPointerHeld(1));
+}
+
+TEST(InputPause, LosingFocusLetsGoOfHeldKeysAndPointers) {
+  TestWorld world;
+  world.KeyDown(Key::Right);
+  world.PointerDown({10, 10}, 0);
+  world.StepFrame();
+  ASSERT_TRUE(Input::GetKey(Key::Right));
+  Application::SetPaused(true);
+  world.StepFrame();
+  EXPECT_FALSE(Input::GetKey(Key::Right));
+  EXPECT_TRUE(Input::GetKeyUp(Key::Right));
+  EXPECT_FALSE(Input::IsPointerHeld(0));
+  Application::SetPaused(false);
 }
