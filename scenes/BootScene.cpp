@@ -1,6 +1,8 @@
 // The first scene: the run-wide objects that survive every later scene, and
 // the loader that brings up the main menu.
 #include "core/GameData.h"
+#include "core/GameDataController.h"
+#include "core/ItemInfo.h"
 #include "core/LoadingScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +21,11 @@ void BuildBoot() {
 
   GameObject* data = GameObject::Create("GameData");
   data->AddComponent<GameData>();
+
+  GameObject* controllerObj = GameObject::Create("GameDataController");
+  auto* info = controllerObj->AddComponent<ItemInfo>();
+  ItemInfo::ApplyShippedValues(*info);
+  controllerObj->AddComponent<GameDataController>()->item = info;
 
   GameObject* loader = GameObject::Create("LoadingScene");
   auto* loading = loader->AddComponent<LoadingScene>();
