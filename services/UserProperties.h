@@ -1,0 +1,8 @@
+#pragma once
+// The one analytics user property: the highest level reached.
+
+class UserProperties {
+ public:
+  // Sets "level" when `level` is at least the saved highest unlocked level.
+  static void SetLevelUnlock(int level);
+};
