@@ -9,7 +9,6 @@
 #include "core/GameData.h"
 #include "engine/core/Log.h"
 #include "sdk/Services.h"
-#include "services/ProgressBridge.h"
 
 namespace {
 
@@ -107,9 +106,9 @@ void LogEventFireBase::LogLevelEnd(bool pass, int duration_seconds, int stars, i
 }
 
 void LogEventFireBase::LogBuyEvent(const std::string& itemType, float /*price*/) {
-  LogBoth("purchase_success", {Text("type", itemType), Int("level", progress_bridge::GetLevelUnlock()),
-                               Int("money", progress_bridge::GetCoin()),
-                               Int("cout_time", progress_bridge::GetTimeByDay())});
+  LogBoth("purchase_success", {Text("type", itemType), Int("level", GameData::GetLevelUnlock()),
+                               Int("money", GameData::GetCoin()),
+                               Int("cout_time", GameData::GetTimeByDay())});
 }
 
 void LogEventFireBase::LogEarnItem(const std::string& source, const std::string& item, int value) {

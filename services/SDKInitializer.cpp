@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "sdk/MainThread.h"
 #include "sdk/Services.h"
-#include "services/ProgressBridge.h"
+#include "core/GameData.h"
 #include "services/RemoteConfigManager.h"
 
 void SDKInitializer::Awake() {
@@ -57,7 +57,7 @@ std::shared_ptr<const sdk::AppInstance> SDKInitializer::StartServicesAfterCheck(
     app = sdk::Services::AppFramework().DefaultInstance();
   }
   engine::Log::Info("Starting the outside services");
-  if (!progress_bridge::IsFirstTime()) InitFirebaseMessaging();
+  if (!GameData::IsFirstTime()) InitFirebaseMessaging();
   RemoteConfigManager::InitRemoteConfig();
   return app;
 }
@@ -80,13 +80,13 @@ int SDKInitializer::CurrentTimezoneOffsetHours() {
 }
 
 void SDKInitializer::OnTokenReceived(const std::string& token) {
-  if (token != progress_bridge::GetFcmToken() || !progress_bridge::GetFcmTokenReported()) {
-    progress_bridge::SetFcmToken(token);
-    progress_bridge::SetFcmTokenReported(false);
+  if (token != GameData::GetFcmToken() || !GameData::GetFcmTokenReported()) {
+    GameData::SetFcmToken(token);
+    GameData::SetFcmTokenReported(false);
   }
 
   const int offset = CurrentTimezoneOffsetHours();
-  const int saved = progress_bridge::GetCurrentTimezoneOffset();
+  const int saved = GameData::GetCurrentTimezoneOffset();
   if (offset == saved || pendingOffset == offset) return;
 
   sdk::IPush& push = sdk::Services::Push();
@@ -98,7 +98,7 @@ void SDKInitializer::OnTokenReceived(const std::string& token) {
   push.SubscribeAsync(TimezoneTopic(offset), [offset](bool ok) {
     if (pendingOffset == offset) pendingOffset.reset();
     if (ok) {
-      progress_bridge::SetCurrentTimezoneOffset(offset);
+      GameData::SetCurrentTimezoneOffset(offset);
     } else {
       engine::Log::Warning("push topic subscription failed: " + TimezoneTopic(offset));
     }

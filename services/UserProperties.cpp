@@ -3,9 +3,9 @@
 #include <string>
 
 #include "sdk/Services.h"
-#include "services/ProgressBridge.h"
+#include "core/GameData.h"
 
 void UserProperties::SetLevelUnlock(int level) {
-  if (level < progress_bridge::GetLevelUnlock()) return;
+  if (level < GameData::GetLevelUnlock()) return;
   sdk::Services::Analytics().SetUserProperty("level", std::to_string(level));
 }
