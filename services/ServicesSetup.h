@@ -7,3 +7,6 @@
 #include <string>
 
 void InstallServices(const std::string& dataDir, bool logAnalytics);
+
+// Stops the per-frame delivery and puts the harmless services back (tests).
+void RemoveServices();
