@@ -5,6 +5,8 @@
 
 class LocalPushManager {
  public:
+  LocalPushManager() = delete;
+
   static void UpdatePushConfig(int64_t pushTime, const std::string& pushText, int64_t timeFromOpen,
                                int64_t pushInterval);
   static void updateLastOpen();

@@ -12,6 +12,8 @@
 
 class LogEventFireBase {
  public:
+  LogEventFireBase() = delete;
+
   static void StartShowInter(bool has_ads);
   static void LogEventCheckInter(const std::string& position);
   static void LogEarnVirtualCurrency(int value, const std::string& source, const std::string& sourceItem, int level,

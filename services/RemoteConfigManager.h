@@ -54,6 +54,8 @@ class RemoteConfigReadyEvent {
 
 class RemoteConfigManager {
  public:
+  RemoteConfigManager() = delete;
+
   using OnRemoteConfigReady = std::function<void()>;
 
   // The ready notification, raised once when the start-up fetch completes.

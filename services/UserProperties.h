@@ -3,6 +3,8 @@
 
 class UserProperties {
  public:
+  UserProperties() = delete;
+
   // Sets "level" when `level` is at least the saved highest unlocked level.
   static void SetLevelUnlock(int level);
 };
