@@ -158,13 +158,14 @@ class GameData : public engine::Behaviour {
   static void SetDestroyableBlock(int n);  // adds n
   static int GetDestroyableBlock();
 
-  // Quests: slot n starts at quest id n * perQuest.
+  // Quests: the current quest id of each row (slot n starts at quest id
+  // n * perQuest), and the completion flag and progress of each quest id.
   static int GetCurrentIdQuest(int slot);
   static void SetCurrentIdQuest(int slot, int value);
-  static int GetCurrentIdQuestComplete(int slot);
-  static void SetCurrentIdQuestComplete(int slot, int value);
-  static int GetCurrentProgressQuest(int slot);
-  static void SetCurrentProgressQuest(int slot, int value);
+  static int GetCurrentIdQuestComplete(int questId);
+  static void SetCurrentIdQuestComplete(int questId, int value);
+  static int GetCurrentProgressQuest(int questId);
+  static void SetCurrentProgressQuest(int questId, int value);
 
   // Daily reward.
   static int GetDailyRewardCount();

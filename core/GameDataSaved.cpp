@@ -61,13 +61,17 @@ int GameData::GetDestroyableBlock() { return Prefs::GetInt(keyDestroyableBlock, 
 // Quests.
 int GameData::GetCurrentIdQuest(int slot) { return Prefs::GetInt(Numbered(K::ID_QUEST, slot), slot * perQuest); }
 void GameData::SetCurrentIdQuest(int slot, int value) { Prefs::SetInt(Numbered(K::ID_QUEST, slot), value); }
-int GameData::GetCurrentIdQuestComplete(int slot) { return Prefs::GetInt(Numbered(K::ID_QUEST_COMPLETE, slot), 0); }
-void GameData::SetCurrentIdQuestComplete(int slot, int value) {
-  Prefs::SetInt(Numbered(K::ID_QUEST_COMPLETE, slot), value);
+int GameData::GetCurrentIdQuestComplete(int questId) {
+  return Prefs::GetInt(Numbered(K::ID_QUEST_COMPLETE, questId), 0);
 }
-int GameData::GetCurrentProgressQuest(int slot) { return Prefs::GetInt(Numbered(K::CURRENT_PROGRESS, slot), 0); }
-void GameData::SetCurrentProgressQuest(int slot, int value) {
-  Prefs::SetInt(Numbered(K::CURRENT_PROGRESS, slot), value);
+void GameData::SetCurrentIdQuestComplete(int questId, int value) {
+  Prefs::SetInt(Numbered(K::ID_QUEST_COMPLETE, questId), value);
+}
+int GameData::GetCurrentProgressQuest(int questId) {
+  return Prefs::GetInt(Numbered(K::CURRENT_PROGRESS, questId), 0);
+}
+void GameData::SetCurrentProgressQuest(int questId, int value) {
+  Prefs::SetInt(Numbered(K::CURRENT_PROGRESS, questId), value);
 }
 
 // Daily reward.
