@@ -47,9 +47,17 @@ struct Pose {
   float angle;
 };
 
+// Box2D cannot take a non-finite pose; such a write is reported and the body stays put.
+bool Finite(const Pose& p) { return std::isfinite(p.p.x) && std::isfinite(p.p.y) && std::isfinite(p.angle); }
+
 Pose PoseOf(const Transform* t) {
   Vec3 p = t->position();
-  return {{p.x, p.y}, t->eulerAngles().z * DEG2RAD};
+  Pose pose{{p.x, p.y}, t->eulerAngles().z * DEG2RAD};
+  if (!Finite(pose)) {
+    Log::ErrorOnce("physics body on '" + t->gameObject()->name + "' was given a position that is not a number");
+    return {{0, 0}, 0};
+  }
+  return pose;
 }
 
 // Whether components of a type take contact callbacks: behaviours other than
@@ -454,6 +462,11 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
   if (v != b->version) {
     // The game wrote the transform: move the body there, keeping its velocity.
     b->version = v;
+    Vec3 raw = t->position();
+    if (!std::isfinite(raw.x) || !std::isfinite(raw.y)) {
+      PoseOf(t);  // reports it
+      return;
+    }
     Pose pose = PoseOf(t);
     if (pose.p != body->GetPosition() || pose.angle != body->GetAngle()) {
       WakeTouching(body);
