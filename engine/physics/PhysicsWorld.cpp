@@ -324,6 +324,11 @@ void PhysicsWorld::OnColliderDisabled(ColliderRec* r) {
   EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a == arg || c.b == arg; }, r);
 }
 
+void PhysicsWorld::OnBodyDisabled(BodyRec* b) {
+  ++epoch_;
+  EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a->body == arg || c.b->body == arg; }, b);
+}
+
 void PhysicsWorld::OnLayerMatrixChanged(int a, int b, bool collide) {
   ++epoch_;
   refilterLayers_ |= (1u << a) | (1u << b);

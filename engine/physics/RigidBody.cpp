@@ -35,6 +35,10 @@ BodyRec* RigidBody::Rec() {
 
 void RigidBody::Awake() { Rec(); }
 
+void RigidBody::OnDisable() {
+  if (rec_) PhysicsWorld::Get().OnBodyDisabled(rec_.get());
+}
+
 Vec2 RigidBody::velocity() const {
   if (rec_ && rec_->body) {
     b2Vec2 v = rec_->body->GetLinearVelocity();
