@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/EdgeCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
@@ -91,5 +92,34 @@ void BM_PhysicsStep_BareBox2D(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * STEPS);
 }
 BENCHMARK(BM_PhysicsStep_BareBox2D)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A cast in a level-sized scene: 1000 colliders, a few hundred of them bodies.
+void BM_Raycast_LevelScene(benchmark::State& state) {
+  using namespace engine;
+  World::Reset();
+  for (int i = 0; i < 1000; ++i) {
+    auto* g = GameObject::Create("thing");
+    g->transform()->SetPosition({float(i % 100) * 1.5f, float(i / 100) * 1.5f, 0});
+    if (i % 3 == 0) {
+      auto* rb = g->AddComponent<RigidBody>();
+      rb->bodyType = BodyType::Kinematic;
+    }
+    auto* b = g->AddComponent<BoxCollider>(Vec2{1, 1});
+    b->isTrigger = i % 5 == 0;
+  }
+  PhysicsWorld::Get().Sync();
+  float y = 0;
+  for (auto _ : state) {
+    auto hit = Physics::Raycast({-5, y}, {1, 0}, 200);
+    benchmark::DoNotOptimize(hit);
+    y = y > 13 ? 0 : y + 0.7f;
+  }
+  World::Reset();
+}
+BENCHMARK(BM_Raycast_LevelScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

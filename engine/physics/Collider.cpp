@@ -31,7 +31,7 @@ void Collider::OnDisable() {
 RigidBody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<RigidBody>(); }
 
 Bounds Collider::bounds() const {
-  PhysicsWorld::Get().Sync();
+  PhysicsWorld::Get().SyncOne(rec_.get());
   if (!rec_ || !rec_->fixture || !PhysicsWorld::Live(rec_.get())) return {transform()->position(), {}};
   const b2Shape* shape = rec_->fixture->GetShape();
   const b2Transform& xf = rec_->fixture->GetBody()->GetTransform();
@@ -54,7 +54,7 @@ Bounds Collider::bounds() const {
 }
 
 bool Collider::OverlapPoint(Vec2 p) const {
-  PhysicsWorld::Get().Sync();
+  PhysicsWorld::Get().SyncOne(rec_.get());
   return rec_ && rec_->fixture && PhysicsWorld::Live(rec_.get()) && rec_->fixture->TestPoint(b2Vec2(p.x, p.y));
 }
 

@@ -53,10 +53,19 @@ struct RayAll : b2RayCastCallback {
   std::vector<std::pair<ColliderRec*, RaycastHit>>* hits;
   int mask;
   float length;
+  bool nearestOnly = false;
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     ColliderRec* r = RecOf(f);
     if (!r || !Usable(r, mask)) return -1;  // ignore and go on
     float d = fraction * length;
+    if (nearestOnly) {
+      // Keep the one nearest hit and clip the ray to it: Box2D then reports only nearer ones.
+      if (hits->empty() || d < hits->front().second.distance) {
+        hits->clear();
+        hits->push_back({r, MakeHit(r, point, normal, d, length)});
+      }
+      return fraction;
+    }
     for (auto& [rec, h] : *hits)
       if (rec == r) {
         if (d < h.distance) h = MakeHit(r, point, normal, d, length);
@@ -69,11 +78,11 @@ struct RayAll : b2RayCastCallback {
 
 PhysicsWorld& Ready() {
   PhysicsWorld& w = PhysicsWorld::Get();
-  w.Sync();
+  w.SyncForQuery();
   return w;
 }
 
-std::vector<RaycastHit> CastAll(Vec2 origin, Vec2 direction, float distance, int mask) {
+std::vector<RaycastHit> CastAll(Vec2 origin, Vec2 direction, float distance, int mask, bool nearestOnly = false) {
   std::vector<RaycastHit> out;
   Vec2 dir = direction.Normalized();
   if (dir == Vec2{} || !std::isfinite(origin.x) || !std::isfinite(origin.y) || std::isnan(distance)) return out;
@@ -93,12 +102,14 @@ std::vector<RaycastHit> CastAll(Vec2 origin, Vec2 direction, float distance, int
     bool seen = false;
     for (auto& e : hits) seen = seen || e.first == r;
     if (!seen) hits.push_back({r, MakeHit(r, o, b2Vec2(-dir.x, -dir.y), 0, length)});
+    if (nearestOnly) break;
   }
-  if (length > 0) {
+  if (length > 0 && !(nearestOnly && !hits.empty())) {
     RayAll cb;
     cb.hits = &hits;
     cb.mask = mask;
     cb.length = length;
+    cb.nearestOnly = nearestOnly;
     w.world().RayCast(&cb, o, o + length * b2Vec2(dir.x, dir.y));
   }
   std::stable_sort(hits.begin(), hits.end(),
@@ -171,7 +182,7 @@ bool ValidLayer(int l) {
 }  // namespace
 
 std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-  auto all = CastAll(origin, direction, distance, layerMask);
+  auto all = CastAll(origin, direction, distance, layerMask, true);
   if (all.empty()) return std::nullopt;
   return all.front();
 }
@@ -181,7 +192,14 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float d
 }
 
 std::optional<RaycastHit> Physics::Linecast(Vec2 from, Vec2 to, int layerMask) {
-  auto all = LinecastAll(from, to, layerMask);
+  Vec2 d = to - from;
+  float len = d.Magnitude();
+  if (len <= 0) {
+    auto all = LinecastAll(from, to, layerMask);
+    if (all.empty()) return std::nullopt;
+    return all.front();
+  }
+  auto all = CastAll(from, d / len, len, layerMask, true);
   if (all.empty()) return std::nullopt;
   return all.front();
 }

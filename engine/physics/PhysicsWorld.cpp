@@ -47,9 +47,17 @@ struct Pose {
   float angle;
 };
 
+// Box2D cannot take a non-finite pose; such a write is reported and the body stays put.
+bool Finite(const Pose& p) { return std::isfinite(p.p.x) && std::isfinite(p.p.y) && std::isfinite(p.angle); }
+
 Pose PoseOf(const Transform* t) {
   Vec3 p = t->position();
-  return {{p.x, p.y}, t->eulerAngles().z * DEG2RAD};
+  Pose pose{{p.x, p.y}, t->eulerAngles().z * DEG2RAD};
+  if (!Finite(pose)) {
+    Log::ErrorOnce("physics body on '" + t->gameObject()->name + "' was given a position that is not a number");
+    return {{0, 0}, 0};
+  }
+  return pose;
 }
 
 // Whether components of a type take contact callbacks: behaviours other than
@@ -215,11 +223,13 @@ ContactRec* PhysicsWorld::Find(const PairKey& k) {
 }
 
 void PhysicsWorld::AddBody(BodyRec* r) {
+  ++epoch_;
   bodies_.push_back(r);
   if (r->rb) hierarchyDirty_ = true;
 }
 
 void PhysicsWorld::RemoveBody(BodyRec* r) {
+  ++epoch_;
   for (ColliderRec* c : r->colliders) {
     c->fixture = c->back = nullptr;  // freed with the body
     c->body = nullptr;
@@ -239,11 +249,13 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
 }
 
 void PhysicsWorld::AddCollider(ColliderRec* r) {
+  ++epoch_;
   r->id = nextColliderId_++;
   colliders_.push_back(r);
 }
 
 void PhysicsWorld::RemoveCollider(ColliderRec* r) {
+  ++epoch_;
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     if (it->second.a == r || it->second.b == r)
       it = contacts_.erase(it);
@@ -301,16 +313,24 @@ bool PhysicsWorld::AnyTouching(const ColliderRec* r, const std::function<bool(co
 BodyType PhysicsWorld::TypeOf(const BodyRec* b) { return b && b->rb ? b->rb->bodyType : BodyType::Static; }
 
 void PhysicsWorld::OnColliderEnabled(ColliderRec* r) {
+  ++epoch_;
   r->rebuild = true;
   r->attachDirty = true;
 }
 
 void PhysicsWorld::OnColliderDisabled(ColliderRec* r) {
+  ++epoch_;
   r->rebuild = true;
   EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a == arg || c.b == arg; }, r);
 }
 
+void PhysicsWorld::OnBodyDisabled(BodyRec* b) {
+  ++epoch_;
+  EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a->body == arg || c.b->body == arg; }, b);
+}
+
 void PhysicsWorld::OnLayerMatrixChanged(int a, int b, bool collide) {
+  ++epoch_;
   refilterLayers_ |= (1u << a) | (1u << b);
   if (collide) return;
   struct Pair { int a, b; } pair{a, b};
@@ -379,6 +399,21 @@ void PhysicsWorld::Sync() {
   }
   hierarchyDirty_ = false;
   refilterLayers_ = 0;
+  syncedEpoch_ = epoch_;
+  syncedFrame_ = Time::frameCount;
+}
+
+void PhysicsWorld::SyncForQuery() {
+  if (dispatching_ || inStep_) return;
+  if (syncedEpoch_ == epoch_ && syncedFrame_ == Time::frameCount) return;
+  Sync();
+}
+
+void PhysicsWorld::SyncOne(ColliderRec* c) {
+  if (dispatching_ || inStep_ || !c) return;
+  if (c->body && c->body->body) SyncBody(c->body);
+  SyncCollider(c);
+  if (c->body && c->body->massDirty) ApplyMass(c->body);
 }
 
 void PhysicsWorld::SyncBody(BodyRec* b) {
@@ -454,6 +489,11 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
   if (v != b->version) {
     // The game wrote the transform: move the body there, keeping its velocity.
     b->version = v;
+    Vec3 raw = t->position();
+    if (!std::isfinite(raw.x) || !std::isfinite(raw.y)) {
+      PoseOf(t);  // reports it
+      return;
+    }
     Pose pose = PoseOf(t);
     if (pose.p != body->GetPosition() || pose.angle != body->GetAngle()) {
       WakeTouching(body);
@@ -623,6 +663,7 @@ void PhysicsWorld::Step(float dt) {
   OverlapPass();
   Deliver();
   WriteBack();
+  ++epoch_;
   // What the callbacks changed reaches Box2D at the next Sync: before the next
   // step and before any query, so nothing observes the gap.
 }

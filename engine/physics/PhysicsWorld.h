@@ -95,6 +95,12 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   // transform changes). Does nothing while contacts are being delivered.
   void Sync();
   void Step(float dt);
+  // Before a query: a full Sync once per frame and step, and again whenever
+  // colliders or bodies came, went, or were switched on or off. Transform and
+  // field changes made between two queries of one frame wait for the next.
+  void SyncForQuery();
+  // Brings one collider (and its body) up to date, for its own bounds and tests.
+  void SyncOne(physics_detail::ColliderRec* c);
 
   void AddBody(physics_detail::BodyRec* r);
   void RemoveBody(physics_detail::BodyRec* r);
@@ -102,7 +108,11 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void RemoveCollider(physics_detail::ColliderRec* r);
   void OnColliderEnabled(physics_detail::ColliderRec* r);
   void OnColliderDisabled(physics_detail::ColliderRec* r);
-  void OnBodyChanged() { hierarchyDirty_ = true; }
+  void OnBodyDisabled(physics_detail::BodyRec* b);
+  void OnBodyChanged() {
+    hierarchyDirty_ = true;
+    ++epoch_;
+  }
   void OnLayerMatrixChanged(int a, int b, bool collide);
 
   // Whether `r` has an announced contact with a collider that `pred` accepts.
@@ -154,6 +164,9 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   unsigned long long nextColliderId_ = 1;
   uint32_t refilterLayers_ = 0;
   bool hierarchyDirty_ = true;
+  unsigned long long epoch_ = 1;      // grows with every structural change and step
+  unsigned long long syncedEpoch_ = 0;
+  int syncedFrame_ = -1;
   bool dispatching_ = false;
   bool inStep_ = false;
 };

@@ -1,11 +1,24 @@
 #include "engine/physics/RigidBody.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 using physics_detail::BodyRec;
+
+namespace {
+// A NaN or infinite value would poison the whole Box2D world.
+bool Usable(Vec2 v, const RigidBody* rb) {
+  if (std::isfinite(v.x) && std::isfinite(v.y)) return true;
+  Log::ErrorOnce("physics body on '" + rb->gameObject()->name + "' was given a velocity or force that is not a number");
+  return false;
+}
+bool Usable(float f, const RigidBody* rb) { return Usable(Vec2{f, 0}, rb); }
+}  // namespace
 
 RigidBody::RigidBody() = default;
 RigidBody::~RigidBody() { rec_.reset(); }
@@ -22,6 +35,10 @@ BodyRec* RigidBody::Rec() {
 
 void RigidBody::Awake() { Rec(); }
 
+void RigidBody::OnDisable() {
+  if (rec_) PhysicsWorld::Get().OnBodyDisabled(rec_.get());
+}
+
 Vec2 RigidBody::velocity() const {
   if (rec_ && rec_->body) {
     b2Vec2 v = rec_->body->GetLinearVelocity();
@@ -31,6 +48,7 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::SetVelocity(Vec2 v) {
+  if (!Usable(v, this)) return;
   BodyRec* r = Rec();
   if (r->body) {
     r->body->SetLinearVelocity(b2Vec2(v.x, v.y));
@@ -46,6 +64,7 @@ float RigidBody::angularVelocity() const {
 }
 
 void RigidBody::SetAngularVelocity(float degreesPerSecond) {
+  if (!Usable(degreesPerSecond, this)) return;
   BodyRec* r = Rec();
   if (r->body) {
     r->body->SetAngularVelocity(degreesPerSecond * DEG2RAD);
@@ -56,6 +75,7 @@ void RigidBody::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void RigidBody::AddForce(Vec2 force, ForceMode mode) {
+  if (!Usable(force, this)) return;
   BodyRec* r = Rec();
   if (mode == ForceMode::Force) {
     // Box2D clears forces after each step, so a force acts over exactly one step.
@@ -74,6 +94,7 @@ void RigidBody::AddForce(Vec2 force, ForceMode mode) {
 }
 
 void RigidBody::AddTorque(float torque, ForceMode mode) {
+  if (!Usable(torque, this)) return;
   BodyRec* r = Rec();
   if (mode == ForceMode::Force) {
     if (r->body)
@@ -86,6 +107,7 @@ void RigidBody::AddTorque(float torque, ForceMode mode) {
 }
 
 void RigidBody::MovePosition(Vec2 p) {
+  if (!Usable(p, this)) return;
   BodyRec* r = Rec();
   r->hasMoveTarget = true;
   r->moveTarget = p;

@@ -44,6 +44,9 @@ class RigidBody : public Behaviour {
   void WakeUp();
 
   void Awake() override;
+  // Disabled (or on an inactive object) the body is out of the world like an
+  // unsimulated one; its contacts end at once.
+  void OnDisable() override;
 
   // Internal: the physics world's record of this body.
   physics_detail::BodyRec* Rec();

@@ -1,4 +1,7 @@
 // Bodies: rest, time scale 0, transform writes, forces and impulses, constraints.
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 
@@ -205,6 +208,32 @@ TEST_F(PhysicsTest, KinematicMovePositionLandsOnTheTargetAndCarriesRiders) {
   // Friction took the rider along: the platform moved with a real velocity.
   EXPECT_GT(rider->transform()->position().x, 0.2f);
   EXPECT_GT(rrb->velocity().x, 0.5f);
+}
+
+// Not-a-number input is reported and refused; the world goes on unharmed.
+TEST_F(PhysicsTest, NonFiniteInputIsRefused) {
+  Ground();
+  auto* o = Make("o", {0, 2});
+  auto* rb = Body(o, BodyType::Dynamic);
+  Box(o);
+  Steps(1);
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  rb->SetVelocity({nan, 0});
+  rb->AddForce({0, inf}, ForceMode::Impulse);
+  rb->AddForce({inf, 0});
+  rb->MovePosition({nan, nan});
+  auto* bad = Make("bad", {0, 5});
+  bad->transform()->SetPosition({nan, 1, 0});
+  Body(bad, BodyType::Dynamic);
+  Box(bad);
+  Steps(100);
+  EXPECT_GE(Log::ErrorCount(), 1);
+  EXPECT_NEAR(o->transform()->position().y, 0.5f, 0.03f);
+  EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+  o->transform()->SetPosition({inf, 0, 0});
+  Steps(1);
+  EXPECT_TRUE(std::isfinite(rb->position().x));
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ TEST_F(PhysicsTest, DegenerateShapesAreReportedNotBuilt) {
   EXPECT_GE(Log::ErrorCount(), 2);
   EXPECT_EQ(Physics::OverlapCircle({0, 0}, 0.2f), nullptr);
   box->size = {1, 1};  // fixed: it appears
+  EXPECT_TRUE(box->OverlapPoint({0, 0}));
+  Steps(1);
   EXPECT_EQ(Physics::OverlapPoint({0, 0}), box);
 }
 

@@ -59,6 +59,7 @@ std::vector<ExitCase> Cases() {
     out.push_back({"LayerSwitchedOff", trigger, [](GameObject*) { Physics::SetLayerCollision(0, 9, false); }, 0});
     out.push_back({"ObjectMovedToAnotherLayer", trigger, [](GameObject* v) { v->layer = 10; Physics::SetLayerCollision(0, 10, false); }, 1});
     out.push_back({"Teleported", trigger, [](GameObject* v) { v->transform()->SetPosition({30, 30, 0}); }, 1});
+    out.push_back({"DisableBody", trigger, [](GameObject* v) { v->GetComponent<RigidBody>()->SetEnabled(false); }, 0});
     out.push_back({"NotSimulated", trigger, [](GameObject* v) { v->GetComponent<RigidBody>()->simulated = false; }, 1});
   }
   return out;
