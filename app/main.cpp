@@ -15,6 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/SceneNames.h"
+#include "services/ServicesSetup.h"
 
 using namespace engine;
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(opt.dataDir, ec);
   Prefs::Install(SettingsStore::OpenFile(std::filesystem::path(opt.dataDir) / "settings.db"));
+
+  InstallServices(opt.dataDir, opt.logAnalytics);
 
   const bool drawing = !opt.headless || !opt.screenshot.empty();
   RegisterGameContent({.pixels = drawing, .samples = !opt.headless});

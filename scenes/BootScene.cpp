@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "scenes/SceneNames.h"
+#include "services/SDKInitializer.h"
 
 using namespace engine;
 
@@ -26,6 +27,8 @@ void BuildBoot() {
   auto* info = controllerObj->AddComponent<ItemInfo>();
   ItemInfo::ApplyShippedValues(*info);
   controllerObj->AddComponent<GameDataController>()->item = info;
+
+  GameObject::Create("SDKInitializer")->AddComponent<SDKInitializer>();
 
   GameObject* loader = GameObject::Create("LoadingScene");
   auto* loading = loader->AddComponent<LoadingScene>();
