@@ -53,5 +53,3 @@ void BM_FillCircle64(benchmark::State& state) {
 BENCHMARK(BM_FillCircle64);
 
 }  // namespace
-
-BENCHMARK_MAIN();
