@@ -1,0 +1,48 @@
+#include "core/BGSounds.h"
+
+#include "core/GameData.h"
+#include "core/SoundBase.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/Prefs.h"
+
+namespace {
+
+// The music volume ("music_level", held in GameData.volumeSound by the menus).
+float MusicVolume() { return engine::Prefs::GetFloat("music_level", 0.5f); }
+
+// Whether the remote Christmas event runs. Stays off until the remote
+// settings offer the event switch.
+bool XmasEventEnabled() { return false; }
+
+}  // namespace
+
+void BGSounds::Start() {
+  if (Instance == nullptr) {
+    engine::DontDestroyOnLoad(gameObject());
+    Instance = this;
+  } else if (Instance != this) {
+    // A later scene brought its own copy: the first one stays.
+    engine::Destroy(gameObject());
+  }
+  audioSource = GetComponent<engine::AudioSource>();
+}
+
+void BGSounds::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void BGSounds::PlayMusic(const engine::AudioClip& ac) {
+  if (GameData::level == 0 || SoundBase::MusicOff() || !audioSource) return;
+  engine::AudioSource& src = *audioSource;
+  src.volume = MusicVolume();
+  if (src.clip == ac && src.isPlaying()) return;
+  src.clip = ac;
+  src.loop = ac.isLoop();
+  src.Play();
+}
+
+void BGSounds::Stop() {
+  if (audioSource) audioSource->Stop();
+}
+
+engine::AudioClip BGSounds::AudioClipBG() const { return XmasEventEnabled() ? noel_music : world1_music; }
