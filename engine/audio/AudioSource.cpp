@@ -13,10 +13,11 @@ namespace engine {
 namespace {
 
 // Every live source. Entries are added in the constructor and removed in the
-// destructor, so the pointers are always valid.
+// destructor, so the pointers are always valid. Never freed, so sources that
+// outlive static destruction at exit still find it.
 std::vector<AudioSource*>& Sources() {
-  static std::vector<AudioSource*> sources;
-  return sources;
+  static auto* sources = new std::vector<AudioSource*>();
+  return *sources;
 }
 
 }  // namespace
