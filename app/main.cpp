@@ -1,2 +1,61 @@
-// The tamso executable; the application runner arrives with the engine core.
-int main() { return 0; }
+// The tamso executable: sets up the player's store and the services, then
+// runs the game in a window or headless.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/GameContent.h"
+#include "core/LaunchOptions.h"
+#include "engine/app/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SettingsStore.h"
+#include "scenes/SceneNames.h"
+
+using namespace engine;
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = LaunchOptions::Parse(args, error);
+  if (!parsed) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  const LaunchOptions& opt = *parsed;
+  if (opt.help) {
+    std::puts(LaunchOptions::Usage().c_str());
+    return 0;
+  }
+
+  Random::Seed(opt.seed ? *opt.seed : uint32_t(std::random_device{}()));
+
+  std::error_code ec;
+  std::filesystem::create_directories(opt.dataDir, ec);
+  Prefs::Install(SettingsStore::OpenFile(std::filesystem::path(opt.dataDir) / "settings.db"));
+
+  const bool drawing = !opt.headless || !opt.screenshot.empty();
+  RegisterGameContent({.pixels = drawing, .samples = !opt.headless});
+
+  if (opt.logScenes) {
+    World::AddHook(FrameStage::SceneLoaded, [] {
+      std::printf("scene %s\n", SceneManager::ActiveSceneName().c_str());
+      std::fflush(stdout);
+    });
+  }
+
+  SceneManager::LoadScene(scenes::BOOT);
+
+  RunOptions run;
+  run.headless = opt.headless;
+  run.frames = opt.frames;
+  run.screenshotPath = opt.screenshot;
+  run.title = "Tamso";
+  int code = Application::Run(run);
+  Prefs::Save();
+  return code;
+}

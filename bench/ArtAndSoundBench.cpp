@@ -46,10 +46,11 @@ void BM_FillCircle64(benchmark::State& state) {
   engine::PixelImage image(64, 64);
   engine::Painter painter(image);
   for (auto _ : state) {
-    painter.FillCircle(32, 32, 28, engine::Color::Hex(0xFF8800));
+    painter.FillCircle(32, 32, 28, engine::Color32::Hex(0xFF8800));
     benchmark::DoNotOptimize(image.Pixels().data());
   }
 }
 BENCHMARK(BM_FillCircle64);
 
 }  // namespace
+

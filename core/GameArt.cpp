@@ -10,7 +10,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Tileset.h"
 
-using engine::Color;
+using engine::Color32;
 using engine::Painter;
 using engine::Palette;
 using engine::PointF;
@@ -21,8 +21,8 @@ namespace {
 
 constexpr float PI = 3.14159265f;
 constexpr float LAYER_HEIGHT = 12.0f;
-const Color INK = Color::Hex(0x1E1A2E);
-const Color WHITE = Color::Hex(0xFFFFFF);
+const Color32 INK = Color32::Hex(0x1E1A2E);
+const Color32 WHITE = Color32::Hex(0xFFFFFF);
 
 // Outline thickness of the flat style, in world units.
 constexpr float OUTLINE_UNITS = 0.045f;
@@ -32,7 +32,7 @@ using DrawUnits = std::function<void(Painter&)>;
 // Registers a sprite whose drawing code works in its own design units: the
 // image spans designW x designH of them, y down from the top-left corner.
 void Add(const std::string& name, float width, float height, float designW, float designH, DrawUnits draw,
-         Color outline = INK, float pivotX = 0.5f, float pivotY = 0.5f, int pixelsPerUnit = 64) {
+         Color32 outline = INK, float pivotX = 0.5f, float pivotY = 0.5f, int pixelsPerUnit = 64) {
   SpriteDef def;
   def.width = width;
   def.height = height;
@@ -49,7 +49,7 @@ void Add(const std::string& name, float width, float height, float designW, floa
 }
 
 // A sprite drawn in world units (design size = world size).
-void AddWorld(const std::string& name, float width, float height, DrawUnits draw, Color outline = INK,
+void AddWorld(const std::string& name, float width, float height, DrawUnits draw, Color32 outline = INK,
               float pivotX = 0.5f, float pivotY = 0.5f, int pixelsPerUnit = 64) {
   Add(name, width, height, width, height, std::move(draw), outline, pivotX, pivotY, pixelsPerUnit);
 }
@@ -74,7 +74,7 @@ std::vector<PointF> Star(float cx, float cy, float outer, float inner, int point
 }
 
 // A filled shape with its outline stroked in design units (width in units).
-void InkPolygon(Painter& p, const std::vector<PointF>& pts, Color fill, float widthUnits, Color ink) {
+void InkPolygon(Painter& p, const std::vector<PointF>& pts, Color32 fill, float widthUnits, Color32 ink) {
   p.FillPolygon(pts, fill);
   p.StrokePolygon(pts, widthUnits, ink, true);
 }
@@ -123,13 +123,13 @@ void DrawBrick(Painter& p, const Palette& pal) {
   p.StrokeRect(0, 0, 1, 1, 0.04f, pal.outline);
 }
 
-void DrawRivets(Painter& p, Color c) {
+void DrawRivets(Painter& p, Color32 c) {
   const PointF rivets[] = {{0.14f, 0.14f}, {0.86f, 0.14f}, {0.14f, 0.86f}, {0.86f, 0.86f}};
   for (PointF r : rivets) p.FillCircle(r.x, r.y, 0.05f, c);
 }
 
-void DrawQuestionMark(Painter& p, float cx, float cy, float s, Color c, Color shadow) {
-  auto glyph = [&](float dx, float dy, Color col) {
+void DrawQuestionMark(Painter& p, float cx, float cy, float s, Color32 c, Color32 shadow) {
+  auto glyph = [&](float dx, float dy, Color32 col) {
     std::vector<PointF> hook;
     for (int i = 0; i <= 10; ++i) {
       float a = PI + PI * 1.25f * static_cast<float>(i) / 10.0f;
@@ -168,7 +168,7 @@ void DrawHiddenBlock(Painter& p, const Palette& pal) {
     p.Line(0.06f, t, 0.06f, e, 0.05f, pal.outline);
     p.Line(0.94f, t, 0.94f, e, 0.05f, pal.outline);
   }
-  DrawQuestionMark(p, 0.5f, 0.5f, 0.8f, pal.outline.WithAlpha(120), Color{0, 0, 0, 0});
+  DrawQuestionMark(p, 0.5f, 0.5f, 0.8f, pal.outline.WithAlpha(120), Color32{0, 0, 0, 0});
 }
 
 void DrawPlank(Painter& p, const Palette& pal, float w, float h) {
@@ -200,13 +200,13 @@ void DrawDecor(Painter& p, const Palette& pal, const std::string& suffix) {
       std::vector<PointF> tree = {{0.5f, 0.08f}, {0.82f, 0.5f}, {0.68f, 0.5f}, {0.9f, 0.85f}, {0.1f, 0.85f},
                                   {0.32f, 0.5f}, {0.18f, 0.5f}};
       InkPolygon(p, tree, pal.decor, 0.04f, pal.outline);
-      p.FillRect(0.44f, 0.85f, 0.12f, 0.15f, Color::Hex(0x7A4A2A));
+      p.FillRect(0.44f, 0.85f, 0.12f, 0.15f, Color32::Hex(0x7A4A2A));
       const PointF lights[] = {{0.42f, 0.4f}, {0.6f, 0.62f}, {0.35f, 0.72f}, {0.7f, 0.78f}};
       for (int i = 0; i < 4; ++i) p.FillCircle(lights[i].x, lights[i].y, 0.04f, i % 2 ? pal.accent : pal.block);
       p.FillPolygon(Star(0.5f, 0.1f, 0.09f, 0.04f, 5), pal.block);
       return;
     }
-    Color leaf = suffix == "winter" ? pal.groundTop : pal.decor;
+    Color32 leaf = suffix == "winter" ? pal.groundTop : pal.decor;
     p.OutlineCircle(0.3f, 0.68f, 0.22f, leaf);
     p.OutlineCircle(0.7f, 0.68f, 0.22f, leaf);
     p.OutlineCircle(0.5f, 0.55f, 0.26f, leaf);
@@ -230,8 +230,8 @@ void DrawDecor(Painter& p, const Palette& pal, const std::string& suffix) {
   }
   if (suffix == "dungeon") {
     // A wall torch.
-    p.OutlineRect(0.42f, 0.5f, 0.16f, 0.42f, Color::Hex(0x6A4A2A));
-    p.OutlineRect(0.34f, 0.44f, 0.32f, 0.1f, Color::Hex(0x8A8A96));
+    p.OutlineRect(0.42f, 0.5f, 0.16f, 0.42f, Color32::Hex(0x6A4A2A));
+    p.OutlineRect(0.34f, 0.44f, 0.32f, 0.1f, Color32::Hex(0x8A8A96));
     std::vector<PointF> flame = {{0.5f, 0.05f}, {0.66f, 0.3f}, {0.62f, 0.44f}, {0.38f, 0.44f}, {0.34f, 0.3f}};
     p.FillPolygon(flame, pal.accent);
     std::vector<PointF> core = {{0.5f, 0.2f}, {0.58f, 0.34f}, {0.56f, 0.42f}, {0.44f, 0.42f}, {0.42f, 0.34f}};
@@ -247,7 +247,7 @@ void DrawDecor(Painter& p, const Palette& pal, const std::string& suffix) {
 
 void RegisterTiles(const std::string& s, const Palette& pal) {
   const Palette* pp = &pal;
-  Color ink = pal.outline;
+  Color32 ink = pal.outline;
   AddWorld("ground_top_" + s, 1, 1, [pp](Painter& p) { DrawGroundTop(p, *pp); }, ink);
   AddWorld("ground_fill_" + s, 1, 1, [pp](Painter& p) { DrawGroundFill(p, *pp); }, ink);
   AddWorld("brick_" + s, 1, 1, [pp](Painter& p) { DrawBrick(p, *pp); }, ink);
@@ -299,13 +299,13 @@ std::vector<PointF> Ridge(float base, float a1, int k1, float a2, int k2, float 
   return pts;
 }
 
-void DrawRidge(Painter& p, const std::vector<PointF>& pts, Color fill, Color ink) {
+void DrawRidge(Painter& p, const std::vector<PointF>& pts, Color32 fill, Color32 ink) {
   p.FillPolygon(pts, fill);
   std::vector<PointF> line(pts.begin(), pts.end() - 2);
   p.StrokePolygon(line, 0.06f, ink, false);
 }
 
-void DrawCloud(Painter& p, float x, float y, float s, Color c, Color ink) {
+void DrawCloud(Painter& p, float x, float y, float s, Color32 c, Color32 ink) {
   const float parts[][3] = {{-0.6f, 0.1f, 0.45f}, {0.0f, -0.15f, 0.6f}, {0.6f, 0.1f, 0.45f}};
   for (const auto& part : parts) p.FillEllipse(x + part[0] * s, y + part[1] * s, part[2] * s * 1.2f, part[2] * s, ink);
   for (const auto& part : parts) {
@@ -314,8 +314,8 @@ void DrawCloud(Painter& p, float x, float y, float s, Color c, Color ink) {
   p.FillRect(x - 0.9f * s, y + 0.1f * s, 1.8f * s, 0.4f * s - 0.06f, c);
 }
 
-void DrawPine(Painter& p, float x, float baseY, float h, Color leaf, Color ink, Color snow) {
-  p.FillRect(x - 0.08f * h, baseY - 0.2f * h, 0.16f * h, 0.2f * h, Color::Hex(0x5A3A22));
+void DrawPine(Painter& p, float x, float baseY, float h, Color32 leaf, Color32 ink, Color32 snow) {
+  p.FillRect(x - 0.08f * h, baseY - 0.2f * h, 0.16f * h, 0.2f * h, Color32::Hex(0x5A3A22));
   for (int tier = 0; tier < 3; ++tier) {
     float top = baseY - h + tier * 0.25f * h, bottom = top + 0.45f * h, half = 0.22f * h + tier * 0.08f * h;
     std::vector<PointF> tri = {{x, top}, {x + half, bottom}, {x - half, bottom}};
@@ -327,7 +327,7 @@ void DrawPine(Painter& p, float x, float baseY, float h, Color leaf, Color ink, 
   }
 }
 
-void DrawTower(Painter& p, float x, float baseY, float w, float h, Color wall, Color roof, Color ink, Color window) {
+void DrawTower(Painter& p, float x, float baseY, float w, float h, Color32 wall, Color32 roof, Color32 ink, Color32 window) {
   p.OutlineRect(x - w / 2, baseY - h, w, h, wall);
   std::vector<PointF> cone = {{x, baseY - h - w * 0.9f}, {x + w * 0.65f, baseY - h}, {x - w * 0.65f, baseY - h}};
   InkPolygon(p, cone, roof, 0.05f, ink);
@@ -343,16 +343,16 @@ void DrawSky(Painter& p, const Palette& pal, const std::string& key) {
     }
   }
   if (key == "ghost" || key == "noel") {
-    p.FillCircle(15.5f, 2.2f, 0.9f, Color::Hex(0xFFF6D8));
-    p.FillCircle(15.9f, 2.0f, 0.8f, Color::Lerp(pal.skyTop, Color::Hex(0xFFF6D8), 0.15f));
+    p.FillCircle(15.5f, 2.2f, 0.9f, Color32::Hex(0xFFF6D8));
+    p.FillCircle(15.9f, 2.0f, 0.8f, Color32::Lerp(pal.skyTop, Color32::Hex(0xFFF6D8), 0.15f));
   } else if (key == "spring" || key == "desert" || key == "wedding") {
-    p.FillCircle(4.0f, 2.0f, 0.9f, Color::Hex(0xFFF2A8).WithAlpha(120));
-    p.FillCircle(4.0f, 2.0f, 0.65f, Color::Hex(0xFFF2A8));
+    p.FillCircle(4.0f, 2.0f, 0.9f, Color32::Hex(0xFFF2A8).WithAlpha(120));
+    p.FillCircle(4.0f, 2.0f, 0.65f, Color32::Hex(0xFFF2A8));
   }
 }
 
 void DrawFar(Painter& p, const Palette& pal, const std::string& key) {
-  Color ink = pal.outline.WithAlpha(110);
+  Color32 ink = pal.outline.WithAlpha(110);
   if (key == "winter" || key == "noel") {
     for (int i = 0; i < 6; ++i) {
       float x = i * BACKGROUND_WIDTH / 6 + 1.2f, h = 2.6f + 1.4f * Hash(i, 7), w = 2.4f + Hash(i, 8);
@@ -369,7 +369,7 @@ void DrawFar(Painter& p, const Palette& pal, const std::string& key) {
   }
   if (key == "ghost" || key == "wedding") {
     DrawRidge(p, Ridge(8.2f, 0.4f, 2, 0.2f, 5, 0.6f, LAYER_HEIGHT), pal.farHills, ink);
-    Color window = key == "ghost" ? Color::Hex(0xF5E07A) : WHITE;
+    Color32 window = key == "ghost" ? Color32::Hex(0xF5E07A) : WHITE;
     for (int i = 0; i < 4; ++i) {
       float x = 2.5f + i * BACKGROUND_WIDTH / 4, h = 2.5f + 1.5f * Hash(i, 9);
       Wrapped(x, 1.2f, [&](float cx) {
@@ -379,7 +379,7 @@ void DrawFar(Painter& p, const Palette& pal, const std::string& key) {
     return;
   }
   if (key == "dungeon") {
-    p.FillRect(0, 0, BACKGROUND_WIDTH, LAYER_HEIGHT, Color{0, 0, 0, 0});
+    p.FillRect(0, 0, BACKGROUND_WIDTH, LAYER_HEIGHT, Color32{0, 0, 0, 0});
     for (int col = 0; col < 6; ++col) {
       float x = col * BACKGROUND_WIDTH / 6;
       p.OutlineRect(x + 0.6f, 1.0f, 1.0f, LAYER_HEIGHT - 1.0f, pal.farHills);
@@ -392,7 +392,7 @@ void DrawFar(Painter& p, const Palette& pal, const std::string& key) {
 }
 
 void DrawNear(Painter& p, const Palette& pal, const std::string& key) {
-  Color ink = pal.outline.WithAlpha(160);
+  Color32 ink = pal.outline.WithAlpha(160);
   if (key == "dungeon") {
     for (int i = 0; i < 8; ++i) {
       float x = (i + 0.5f) * BACKGROUND_WIDTH / 8, len = 1.2f + 1.8f * Hash(i, 11);
@@ -419,7 +419,7 @@ void DrawNear(Painter& p, const Palette& pal, const std::string& key) {
         p.Line(cx, ground - 1.0f, cx + 0.6f, ground - 1.6f, 0.09f, pal.outline);
         p.Line(cx, ground - 1.2f, cx - 0.5f, ground - 1.8f, 0.09f, pal.outline);
       } else {
-        p.FillRect(cx - 0.1f, ground - 0.9f, 0.2f, 0.9f, Color::Hex(0x7A4A2A));
+        p.FillRect(cx - 0.1f, ground - 0.9f, 0.2f, 0.9f, Color32::Hex(0x7A4A2A));
         p.OutlineCircle(cx, ground - 1.3f, 0.6f, pal.decor);
         if (key == "wedding") p.FillCircle(cx + 0.2f, ground - 1.4f, 0.1f, pal.accent);
       }
@@ -428,8 +428,8 @@ void DrawNear(Painter& p, const Palette& pal, const std::string& key) {
 }
 
 void DrawClouds(Painter& p, const Palette& pal, const std::string& key) {
-  Color c = key == "dungeon" ? pal.clouds.WithAlpha(90) : pal.clouds;
-  Color ink = pal.outline.WithAlpha(key == "dungeon" ? 40 : 90);
+  Color32 c = key == "dungeon" ? pal.clouds.WithAlpha(90) : pal.clouds;
+  Color32 ink = pal.outline.WithAlpha(key == "dungeon" ? 40 : 90);
   for (int i = 0; i < 4; ++i) {
     float x = (i + 0.5f) * BACKGROUND_WIDTH / 4 + 0.8f * Hash(i, 21), y = 1.2f + 1.6f * Hash(i, 22);
     float s = 0.6f + 0.35f * Hash(i, 23);
@@ -470,7 +470,7 @@ void RegisterBackgrounds() {
     DrawRidge(p, Ridge(10.2f, 0.25f, 3, 0.1f, 8, 0.2f, LAYER_HEIGHT), pal.nearHills, pal.outline);
   }, INK, 0.5f, 0.5f, 32);
   AddWorld("backdrop_underwater", BACKGROUND_WIDTH, LAYER_HEIGHT, [](Painter& p) {
-    p.VerticalGradient(0, 0, BACKGROUND_WIDTH, LAYER_HEIGHT, Color::Hex(0x2C8FC9), Color::Hex(0x0B3A6E));
+    p.VerticalGradient(0, 0, BACKGROUND_WIDTH, LAYER_HEIGHT, Color32::Hex(0x2C8FC9), Color32::Hex(0x0B3A6E));
     for (int i = 0; i < 30; ++i) {
       float x = Hash(i, 31) * BACKGROUND_WIDTH, y = Hash(i, 32) * LAYER_HEIGHT, r = 0.06f + 0.1f * Hash(i, 33);
       p.StrokeCircle(x, y, r, 0.03f, WHITE.WithAlpha(120));
@@ -479,7 +479,7 @@ void RegisterBackgrounds() {
       float x = (i + 0.5f) * BACKGROUND_WIDTH / 8;
       std::vector<PointF> weed;
       for (int k = 0; k <= 8; ++k) weed.push_back({x + 0.2f * std::sin(k * 1.3f), LAYER_HEIGHT - k * 0.35f});
-      p.StrokePolygon(weed, 0.14f, Color::Hex(0x2E9E6A), false);
+      p.StrokePolygon(weed, 0.14f, Color32::Hex(0x2E9E6A), false);
     }
   }, INK, 0.5f, 0.5f, 32);
   AddWorld("backdrop_hidden", BACKGROUND_WIDTH, LAYER_HEIGHT, [](Painter& p) {
@@ -493,10 +493,10 @@ void RegisterBackgrounds() {
     }
   }, INK, 0.5f, 0.5f, 32);
   AddWorld("backdrop_sky", BACKGROUND_WIDTH, LAYER_HEIGHT, [](Painter& p) {
-    p.VerticalGradient(0, 0, BACKGROUND_WIDTH, LAYER_HEIGHT, Color::Hex(0x4AA8F0), Color::Hex(0xE4F6FF));
+    p.VerticalGradient(0, 0, BACKGROUND_WIDTH, LAYER_HEIGHT, Color32::Hex(0x4AA8F0), Color32::Hex(0xE4F6FF));
     for (int i = 0; i < 7; ++i) {
       float x = (i + 0.5f) * BACKGROUND_WIDTH / 7, y = 2.0f + 7.0f * Hash(i, 41);
-      DrawCloud(p, x, y, 0.7f + 0.4f * Hash(i, 42), WHITE, Color::Hex(0x9CC8E8));
+      DrawCloud(p, x, y, 0.7f + 0.4f * Hash(i, 42), WHITE, Color32::Hex(0x9CC8E8));
     }
   }, INK, 0.5f, 0.5f, 32);
 }
@@ -504,7 +504,7 @@ void RegisterBackgrounds() {
 // ---------------------------------------------------------------- items
 
 void RegisterItems() {
-  const Color gold = Color::Hex(0xFFC83A), goldDark = Color::Hex(0xD08A1A);
+  const Color32 gold = Color32::Hex(0xFFC83A), goldDark = Color32::Hex(0xD08A1A);
   AddWorld("coin", 0.6f, 0.8f, [=](Painter& p) {
     p.OutlineEllipse(0.3f, 0.4f, 0.27f, 0.37f, gold);
     p.StrokeEllipse(0.3f, 0.4f, 0.18f, 0.27f, 0.035f, goldDark);
@@ -512,24 +512,24 @@ void RegisterItems() {
     p.FillEllipse(0.2f, 0.26f, 0.04f, 0.08f, WHITE.WithAlpha(200));
   });
   AddWorld("fireball", 0.4f, 0.4f, [](Painter& p) {
-    p.FillCircle(0.2f, 0.2f, 0.19f, Color::Hex(0xE8401E));
-    p.FillCircle(0.22f, 0.18f, 0.12f, Color::Hex(0xFF9A2E));
-    p.FillCircle(0.24f, 0.16f, 0.06f, Color::Hex(0xFFF08A));
+    p.FillCircle(0.2f, 0.2f, 0.19f, Color32::Hex(0xE8401E));
+    p.FillCircle(0.22f, 0.18f, 0.12f, Color32::Hex(0xFF9A2E));
+    p.FillCircle(0.24f, 0.16f, 0.06f, Color32::Hex(0xFFF08A));
   });
   AddWorld("star", 0.9f, 0.9f, [](Painter& p) {
     auto star = Star(0.45f, 0.47f, 0.42f, 0.2f, 5);
-    p.OutlinePolygon(star, Color::Hex(0xFFD93A));
+    p.OutlinePolygon(star, Color32::Hex(0xFFD93A));
     p.FillEllipse(0.37f, 0.45f, 0.035f, 0.08f, INK);
     p.FillEllipse(0.53f, 0.45f, 0.035f, 0.08f, INK);
   });
   AddWorld("mushroom", 0.9f, 0.9f, [](Painter& p) {
-    p.OutlineRoundRect(0.22f, 0.42f, 0.46f, 0.44f, 0.12f, Color::Hex(0xFFE9C8));
+    p.OutlineRoundRect(0.22f, 0.42f, 0.46f, 0.44f, 0.12f, Color32::Hex(0xFFE9C8));
     std::vector<PointF> cap;
     for (int i = 0; i <= 24; ++i) {
       float a = PI + PI * static_cast<float>(i) / 24.0f;
       cap.push_back({0.45f + 0.42f * std::cos(a), 0.5f + 0.44f * std::sin(a)});
     }
-    p.OutlinePolygon(cap, Color::Hex(0xE8372E));
+    p.OutlinePolygon(cap, Color32::Hex(0xE8372E));
     p.FillCircle(0.45f, 0.22f, 0.1f, WHITE);
     p.FillCircle(0.2f, 0.38f, 0.07f, WHITE);
     p.FillCircle(0.7f, 0.38f, 0.07f, WHITE);
@@ -537,23 +537,23 @@ void RegisterItems() {
     p.FillEllipse(0.53f, 0.62f, 0.03f, 0.07f, INK);
   });
   AddWorld("fire_flower", 0.9f, 0.9f, [](Painter& p) {
-    const Color green = Color::Hex(0x3FB44A);
+    const Color32 green = Color32::Hex(0x3FB44A);
     p.Line(0.45f, 0.45f, 0.45f, 0.88f, 0.08f, INK);
     p.Line(0.45f, 0.45f, 0.45f, 0.88f, 0.05f, green);
     std::vector<PointF> leafL = {{0.45f, 0.78f}, {0.2f, 0.62f}, {0.12f, 0.72f}};
     std::vector<PointF> leafR = {{0.45f, 0.78f}, {0.7f, 0.62f}, {0.78f, 0.72f}};
     p.OutlinePolygon(leafL, green);
     p.OutlinePolygon(leafR, green);
-    p.OutlineEllipse(0.45f, 0.3f, 0.36f, 0.24f, Color::Hex(0xFF5A1E));
-    p.FillEllipse(0.45f, 0.3f, 0.25f, 0.16f, Color::Hex(0xFFB02E));
-    p.FillEllipse(0.45f, 0.3f, 0.13f, 0.08f, Color::Hex(0xFFF6D0));
+    p.OutlineEllipse(0.45f, 0.3f, 0.36f, 0.24f, Color32::Hex(0xFF5A1E));
+    p.FillEllipse(0.45f, 0.3f, 0.25f, 0.16f, Color32::Hex(0xFFB02E));
+    p.FillEllipse(0.45f, 0.3f, 0.13f, 0.08f, Color32::Hex(0xFFF6D0));
   });
   AddWorld("shield_bubble", 1.6f, 1.6f, [](Painter& p) {
-    p.FillCircle(0.8f, 0.8f, 0.76f, Color::Hex(0x7FD0FF, 70));
-    p.StrokeCircle(0.8f, 0.8f, 0.76f, 0.06f, Color::Hex(0x3FA8F0, 220));
+    p.FillCircle(0.8f, 0.8f, 0.76f, Color32::Hex(0x7FD0FF, 70));
+    p.StrokeCircle(0.8f, 0.8f, 0.76f, 0.06f, Color32::Hex(0x3FA8F0, 220));
     p.StrokeCircle(0.8f, 0.8f, 0.66f, 0.03f, WHITE.WithAlpha(120));
     p.FillEllipse(0.5f, 0.42f, 0.16f, 0.09f, WHITE.WithAlpha(190));
-  }, Color::Hex(0x1F5A8A));
+  }, Color32::Hex(0x1F5A8A));
   AddWorld("magnet", 0.8f, 0.8f, [](Painter& p) {
     std::vector<PointF> u;
     for (int i = 0; i <= 16; ++i) {
@@ -563,9 +563,9 @@ void RegisterItems() {
     u.insert(u.begin(), PointF{0.64f, 0.16f});
     u.push_back({0.16f, 0.16f});
     p.StrokePolygon(u, 0.22f, INK, false);
-    p.StrokePolygon(u, 0.15f, Color::Hex(0xE8372E), false);
-    p.OutlineRect(0.06f, 0.05f, 0.2f, 0.16f, Color::Hex(0xD8DCE6));
-    p.OutlineRect(0.54f, 0.05f, 0.2f, 0.16f, Color::Hex(0xD8DCE6));
+    p.StrokePolygon(u, 0.15f, Color32::Hex(0xE8372E), false);
+    p.OutlineRect(0.06f, 0.05f, 0.2f, 0.16f, Color32::Hex(0xD8DCE6));
+    p.OutlineRect(0.54f, 0.05f, 0.2f, 0.16f, Color32::Hex(0xD8DCE6));
   });
 }
 
@@ -573,16 +573,16 @@ void RegisterItems() {
 
 void RegisterFinish() {
   AddWorld("flag_pole", 0.3f, 8.0f, [](Painter& p) {
-    p.OutlineRect(0.09f, 0.28f, 0.12f, 7.72f, Color::Hex(0x7FCB6A));
-    p.OutlineCircle(0.15f, 0.15f, 0.14f, Color::Hex(0x3FB44A));
+    p.OutlineRect(0.09f, 0.28f, 0.12f, 7.72f, Color32::Hex(0x7FCB6A));
+    p.OutlineCircle(0.15f, 0.15f, 0.14f, Color32::Hex(0x3FB44A));
   }, INK, 0.5f, 0.0f);
   AddWorld("flag", 1.2f, 0.9f, [](Painter& p) {
     std::vector<PointF> pennant = {{0.03f, 0.05f}, {1.15f, 0.45f}, {0.03f, 0.85f}};
     p.OutlinePolygon(pennant, WHITE);
-    p.FillPolygon(Star(0.35f, 0.45f, 0.17f, 0.08f, 5), Color::Hex(0xE8372E));
+    p.FillPolygon(Star(0.35f, 0.45f, 0.17f, 0.08f, 5), Color32::Hex(0xE8372E));
   }, INK, 0.0f, 0.5f);
   AddWorld("castle", 5.0f, 5.0f, [](Painter& p) {
-    const Color wall = Color::Hex(0xC8643A), mortar = Color::Hex(0x7A3A22), dark = Color::Hex(0x2A1A1A);
+    const Color32 wall = Color32::Hex(0xC8643A), mortar = Color32::Hex(0x7A3A22), dark = Color32::Hex(0x2A1A1A);
     auto bricks = [&](float x, float y, float w, float h) {
       p.FillRect(x, y, w, h, mortar);
       int row = 0;
@@ -612,7 +612,7 @@ void RegisterFinish() {
 // ---------------------------------------------------------------- hero
 
 struct HeroLook {
-  Color cap, shirt, overalls, skin, shoes, hair;
+  Color32 cap, shirt, overalls, skin, shoes, hair;
   bool ball;
 };
 
@@ -628,7 +628,7 @@ void DrawHero(Painter& p, const HeroLook& look, Pose pose, float tall) {
   const float floor = tall - 0.2f;
   const float w = p.OutlineWidth() * 10.0f / static_cast<float>(p.Width());  // outline in design units
 
-  auto limb = [&](float x0, float y0, float x1, float y1, float thick, Color c) {
+  auto limb = [&](float x0, float y0, float x1, float y1, float thick, Color32 c) {
     p.Line(x0, y0, x1, y1, thick + 2 * w, INK);
     p.Line(x0, y0, x1, y1, thick, c);
   };
@@ -669,8 +669,8 @@ void DrawHero(Painter& p, const HeroLook& look, Pose pose, float tall) {
   // Body: shirt with overalls over it.
   p.OutlineRoundRect(2.9f, bodyTop, 4.2f, bodyBottom - bodyTop, 1.0f, look.shirt);
   p.OutlineRoundRect(3.1f, bodyTop + 1.0f, 3.8f, bodyBottom - bodyTop - 1.0f, 0.8f, look.overalls);
-  p.FillCircle(3.9f, bodyTop + 1.5f, 0.28f, Color::Hex(0xFFE066));
-  p.FillCircle(6.1f, bodyTop + 1.5f, 0.28f, Color::Hex(0xFFE066));
+  p.FillCircle(3.9f, bodyTop + 1.5f, 0.28f, Color32::Hex(0xFFE066));
+  p.FillCircle(6.1f, bodyTop + 1.5f, 0.28f, Color32::Hex(0xFFE066));
 
   // Head: face, hair, cap with its peak to the right.
   p.OutlineCircle(5.0f, headY, 2.3f, look.skin);
@@ -698,15 +698,15 @@ void DrawHero(Painter& p, const HeroLook& look, Pose pose, float tall) {
   limb(6.0f, bodyTop + 0.5f, handFrontX, handFrontY, 1.0f, look.shirt);
   p.OutlineCircle(handFrontX, handFrontY, 0.6f, look.skin);
   if (look.ball && pose != Pose::Die) {
-    p.FillCircle(handFrontX + 0.7f, handFrontY - 0.5f, 0.75f, Color::Hex(0xFF7A1E));
-    p.FillCircle(handFrontX + 0.8f, handFrontY - 0.6f, 0.4f, Color::Hex(0xFFF08A));
+    p.FillCircle(handFrontX + 0.7f, handFrontY - 0.5f, 0.75f, Color32::Hex(0xFF7A1E));
+    p.FillCircle(handFrontX + 0.8f, handFrontY - 0.6f, 0.4f, Color32::Hex(0xFFF08A));
   }
 }
 
 void RegisterHero() {
-  const Color skin = Color::Hex(0xFFC89A), hair = Color::Hex(0x5A3220), shoes = Color::Hex(0x6A3A1E);
-  const HeroLook normal{Color::Hex(0xE8372E), Color::Hex(0xE8372E), Color::Hex(0x2F5FD0), skin, shoes, hair, false};
-  const HeroLook fire{WHITE, WHITE, Color::Hex(0xE8372E), skin, shoes, hair, true};
+  const Color32 skin = Color32::Hex(0xFFC89A), hair = Color32::Hex(0x5A3220), shoes = Color32::Hex(0x6A3A1E);
+  const HeroLook normal{Color32::Hex(0xE8372E), Color32::Hex(0xE8372E), Color32::Hex(0x2F5FD0), skin, shoes, hair, false};
+  const HeroLook fire{WHITE, WHITE, Color32::Hex(0xE8372E), skin, shoes, hair, true};
   const std::pair<const char*, Pose> poses[] = {
       {"idle", Pose::Idle}, {"run1", Pose::Run1}, {"run2", Pose::Run2}, {"run3", Pose::Run3}, {"jump", Pose::Jump},
       {"sit", Pose::Sit},   {"swim1", Pose::Swim1}, {"swim2", Pose::Swim2}, {"die", Pose::Die}};
@@ -724,7 +724,7 @@ void RegisterHero() {
 // ---------------------------------------------------------------- enemies
 
 void DrawWalker(Painter& p, int frame, bool flat) {
-  const Color cap = Color::Hex(0xA0522D), face = Color::Hex(0xF4D2A0), feet = Color::Hex(0x3A2418);
+  const Color32 cap = Color32::Hex(0xA0522D), face = Color32::Hex(0xF4D2A0), feet = Color32::Hex(0x3A2418);
   const float squash = flat ? 0.5f : 1.0f;
   const float base = flat ? 0.45f : 0.9f;
   auto y = [&](float v) { return base - (0.9f - v) * squash; };
@@ -751,7 +751,7 @@ void DrawWalker(Painter& p, int frame, bool flat) {
 }
 
 void DrawShell(Painter& p, float cx, float cy, float rx, float ry) {
-  const Color shell = Color::Hex(0x3FB44A), rim = Color::Hex(0xFFF2D0);
+  const Color32 shell = Color32::Hex(0x3FB44A), rim = Color32::Hex(0xFFF2D0);
   p.OutlineEllipse(cx, cy + ry * 0.45f, rx, ry * 0.35f, rim);
   std::vector<PointF> dome;
   for (int i = 0; i <= 20; ++i) {
@@ -771,12 +771,12 @@ void RegisterEnemies() {
   AddWorld("walker_walk1", 0.9f, 0.9f, [](Painter& p) { DrawWalker(p, 0, false); });
   AddWorld("walker_walk2", 0.9f, 0.9f, [](Painter& p) { DrawWalker(p, 1, false); });
   AddWorld("walker_flat", 0.9f, 0.45f, [](Painter& p) { DrawWalker(p, 0, true); }, INK, 0.5f, 0.0f);
-  const Color skin = Color::Hex(0xFFD86A);
+  const Color32 skin = Color32::Hex(0xFFD86A);
   for (int frame = 0; frame < 2; ++frame) {
     AddWorld("turtle_walk" + std::to_string(frame + 1), 0.9f, 1.3f, [=](Painter& p) {
       float step = frame == 0 ? -0.07f : 0.07f;
-      p.OutlineEllipse(0.38f + step, 1.2f, 0.13f, 0.08f, Color::Hex(0xE0903A));
-      p.OutlineEllipse(0.66f - step, 1.2f, 0.13f, 0.08f, Color::Hex(0xE0903A));
+      p.OutlineEllipse(0.38f + step, 1.2f, 0.13f, 0.08f, Color32::Hex(0xE0903A));
+      p.OutlineEllipse(0.66f - step, 1.2f, 0.13f, 0.08f, Color32::Hex(0xE0903A));
       p.Line(0.2f, 0.75f, 0.18f, 0.4f, 0.2f, INK);
       p.Line(0.2f, 0.75f, 0.18f, 0.4f, 0.14f, skin);
       p.OutlineEllipse(0.2f, 0.3f, 0.17f, 0.2f, skin);
@@ -789,7 +789,7 @@ void RegisterEnemies() {
 
 // ---------------------------------------------------------------- UI
 
-void DrawButton(Painter& p, float w, float h, Color face) {
+void DrawButton(Painter& p, float w, float h, Color32 face) {
   float r = h * 0.35f;
   p.FillRoundRect(0.04f, 0.1f, w - 0.08f, h - 0.12f, r, face.Darker(0.35f));
   p.FillRoundRect(0.04f, 0.02f, w - 0.08f, h - 0.16f, r, face);
@@ -797,7 +797,7 @@ void DrawButton(Painter& p, float w, float h, Color face) {
   p.StrokeRoundRect(0.04f, 0.02f, w - 0.08f, h - 0.04f, r, 0.06f, INK);
 }
 
-void DrawGlyph(Painter& p, const std::string& kind, float c, Color ink) {
+void DrawGlyph(Painter& p, const std::string& kind, float c, Color32 ink) {
   const float s = 0.38f;
   if (kind == "left" || kind == "right" || kind == "down" || kind == "jump") {
     std::vector<PointF> tri;
@@ -816,12 +816,12 @@ void DrawGlyph(Painter& p, const std::string& kind, float c, Color ink) {
   // Shoot: a fireball with a trail.
   p.Line(c - 0.38f, c + 0.2f, c - 0.05f, c + 0.05f, 0.12f, ink);
   p.Line(c - 0.34f, c - 0.12f, c - 0.05f, c - 0.05f, 0.1f, ink);
-  p.FillCircle(c + 0.12f, c, 0.24f, Color::Hex(0xFF7A1E));
-  p.FillCircle(c + 0.16f, c - 0.04f, 0.12f, Color::Hex(0xFFF08A));
+  p.FillCircle(c + 0.12f, c, 0.24f, Color32::Hex(0xFF7A1E));
+  p.FillCircle(c + 0.16f, c - 0.04f, 0.12f, Color32::Hex(0xFFF08A));
 }
 
 // Thick stroked letters for the title, each a set of polylines in a 1 x 1.4 cell.
-void DrawTitle(Painter& p, float x0, float y0, float cell, const std::string& text, Color face, Color ink) {
+void DrawTitle(Painter& p, float x0, float y0, float cell, const std::string& text, Color32 face, Color32 ink) {
   auto letter = [&](char ch) -> std::vector<std::vector<PointF>> {
     switch (ch) {
       case 'T': return {{{0, 0}, {1, 0}}, {{0.5f, 0}, {0.5f, 1.4f}}};
@@ -852,7 +852,7 @@ void DrawTitle(Painter& p, float x0, float y0, float cell, const std::string& te
 }
 
 void RegisterUi() {
-  const Color orange = Color::Hex(0xFFA62E), cream = Color::Hex(0xFFF1D6);
+  const Color32 orange = Color32::Hex(0xFFA62E), cream = Color32::Hex(0xFFF1D6);
   AddWorld("ui_button", 4.0f, 1.25f, [=](Painter& p) { DrawButton(p, 4.0f, 1.25f, orange); });
   AddWorld("ui_button_pressed", 4.0f, 1.25f, [=](Painter& p) { DrawButton(p, 4.0f, 1.25f, orange.Darker(0.2f)); });
   AddWorld("ui_panel", 6.0f, 4.0f, [=](Painter& p) {
@@ -865,7 +865,7 @@ void RegisterUi() {
       std::string name = std::string("ui_control_") + kind + (pressed ? "_pressed" : "");
       std::string k = kind;
       AddWorld(name, 1.5f, 1.5f, [k, pressed](Painter& p) {
-        Color face = pressed ? Color::Hex(0xB8C4D8, 220) : Color::Hex(0xFFFFFF, 150);
+        Color32 face = pressed ? Color32::Hex(0xB8C4D8, 220) : Color32::Hex(0xFFFFFF, 150);
         p.FillCircle(0.75f, 0.75f, 0.7f, face);
         p.StrokeCircle(0.75f, 0.75f, 0.7f, 0.07f, INK.WithAlpha(200));
         DrawGlyph(p, k, 0.75f, INK.WithAlpha(pressed ? 255 : 210));
@@ -873,7 +873,7 @@ void RegisterUi() {
     }
   }
   AddWorld("ui_slider_background", 4.0f, 0.4f, [](Painter& p) {
-    p.FillRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, Color::Hex(0x5A4E6E));
+    p.FillRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, Color32::Hex(0x5A4E6E));
     p.StrokeRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, 0.05f, INK);
   });
   AddWorld("ui_slider_fill", 4.0f, 0.4f, [=](Painter& p) {
@@ -883,14 +883,14 @@ void RegisterUi() {
   });
   AddWorld("ui_slider_handle", 0.6f, 0.6f, [](Painter& p) {
     p.OutlineCircle(0.3f, 0.3f, 0.28f, WHITE);
-    p.FillCircle(0.3f, 0.3f, 0.1f, Color::Hex(0xFFA62E));
+    p.FillCircle(0.3f, 0.3f, 0.1f, Color32::Hex(0xFFA62E));
   });
   AddWorld("ui_logo_mainMenu", 8.0f, 3.0f, [](Painter& p) {
     std::vector<PointF> banner = {{0.3f, 0.4f}, {7.7f, 0.2f}, {7.4f, 2.7f}, {0.6f, 2.8f}};
-    p.FillPolygon(banner, Color::Hex(0x2F5FD0));
+    p.FillPolygon(banner, Color32::Hex(0x2F5FD0));
     p.StrokePolygon(banner, 0.1f, INK, true);
-    DrawTitle(p, 0.75f, 0.7f, 1.0f, "TAMSO", Color::Hex(0xFFD93A), INK);
-    p.FillPolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), Color::Hex(0xFFD93A));
+    DrawTitle(p, 0.75f, 0.7f, 1.0f, "TAMSO", Color32::Hex(0xFFD93A), INK);
+    p.FillPolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), Color32::Hex(0xFFD93A));
     p.StrokePolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), 0.06f, INK, true);
   });
   AddWorld("ui_loading_background", 20.0f, 11.25f, [](Painter& p) {

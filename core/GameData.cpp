@@ -5,6 +5,8 @@
 
 void GameData::Awake() {
   enablex2Bullet = RemoteConfigManager::GetBool("x2_bullet_enabled");
+  // The first bullet skin is always owned.
+  if (GetSkin(0) != 1) SetSkin(0, 1);
 }
 
 void GameData::ResetCacheData() {

@@ -129,4 +129,117 @@ class GameData : public engine::Behaviour {
   }
 
   // --- Saved progress (the settings store) ---------------------------------
+  // Every call reads or writes the store at once; there is no separate save.
+
+  // Coins, levels, items and skins.
+  static void AddCoin(int n);  // may go below 0
+  static int GetCoin();
+  static int GetLevelUnlock();
+  static void SetLevelUnlock(int n);  // adds n
+  static int GetLevelStars(int level);  // -1: never finished
+  static void SetLevelStars(int level, int stars);  // keeps the larger
+  static int GetTotalStars();
+  static void AddStars(int n);
+  static int GetSaveReward(int level);
+  static void SetSaveReward(int value, int level);
+  static int GetTotalItem(bool isBomb);
+  static void SetPowerItem(int n, bool isBomb);  // adds n, floor 0
+  static int GetSkin(int id);
+  static void SetSkin(int id, int value);
+  static bool OwnAllBullets();  // skins 1 to 4 all owned
+  static int GetSkinPlayer();
+  static void SetSkinPlayer(int value);
+  static int GetTotalWatchSKin(int id);
+  static void SetTotalWatchSKin(int id, int value);
+  static int GetItemWatchAdsCount(int id);
+  static void SetItemWatchAdsCount(int id, int total);
+  static int GetCoinAddReward();
+  static void SetCoinAddReward(int n);  // adds n
+  static void SetDestroyableBlock(int n);  // adds n
+  static int GetDestroyableBlock();
+
+  // Quests: the current quest id of each row (slot n starts at quest id
+  // n * perQuest), and the completion flag and progress of each quest id.
+  static int GetCurrentIdQuest(int slot);
+  static void SetCurrentIdQuest(int slot, int value);
+  static int GetCurrentIdQuestComplete(int questId);
+  static void SetCurrentIdQuestComplete(int questId, int value);
+  static int GetCurrentProgressQuest(int questId);
+  static void SetCurrentProgressQuest(int questId, int value);
+
+  // Daily reward.
+  static int GetDailyRewardCount();
+  static void SetDailyRewardCount(int value);
+  static bool IsDailyRewardReceived(int day);
+  static void SetDailyRewardReceived(int day, bool received);
+  static bool GetIsDailyRewardReceiveNow();
+  static void SetIsDailyRewardReceiveNow(bool value);
+  static engine::DateTime GetDailyRewardTime();  // minimum date when never claimed
+  static void SetDailyRewardTime(const engine::DateTime& value);
+  static bool GetIsNewPlayer();  // true until cleared
+  static void SetIsNewPlayer(bool value);
+
+  // Free gift, spins and the Christmas pack.
+  static int GetFreeGiftReceiveOut();
+  static void SetFreeGiftReceiveOut(int value);
+  static int GetFreeGiftWatchAdsCount(int id);
+  static void SetFreeGiftWatchAdsCount(int id, int value);
+  static bool GetIsFreeGiftCheckTime();
+  static void SetIsFreeGiftCheckTime(bool value);
+  static engine::DateTime GetFreeGiftEndTime();  // minimum date by default
+  static void SetFreeGiftEndTime(const engine::DateTime& value);
+  static engine::DateTime GetFreeGiftTimer();  // tamper-resistant now by default
+  static void SetFreeGiftTimer(const engine::DateTime& value);
+  static int GetCoinsSpin();  // 250 by default
+  static void SetCoinsSpin(int value);
+  static bool GetBuyEvent();
+  static void SetBuyEvent(bool value);
+  static int GetCountTotalReward();
+  static void SetCountTotalReward(int value);
+
+  // Times and the first run.
+  static engine::DateTime GetFirstOpenTime();  // minimum date when never written
+  // Also marks this run as the first one.
+  static void SetFirstOpenTime(const engine::DateTime& value);
+  // True when the first-open time was written in this run or was never written.
+  static bool IsFirstTime();
+  // Whole days from the first-open time to tamper-resistant now (0 when unset).
+  static int GetTimeByDay();
+  static bool GetIsPlayerStartFirst();  // true until the first main-menu start
+  static void SetIsPlayerStartFirst(bool value);
+  // Set when this run wrote the first-open time.
+  static inline bool firstOpenWrittenThisRun = false;
+
+  // Settings and services. The settings panel stores its sound slider as
+  // "music_level" and its music slider as "sound_level".
+  static void SaveSound(float sound, float music);
+  static float GetSound(bool music);  // true: "music_level", false: "sound_level"
+  static bool GetDataV1Migrated();
+  static void SetDataV1Migrated(bool value);
+  static bool GetIsGameRated();
+  static void SetIsGameRated(bool value);
+  static int GetCurrentTimezoneOffset();  // 999: no topic yet
+  static void SetCurrentTimezoneOffset(int value);
+  static std::string GetFcmToken();
+  static void SetFcmToken(const std::string& value);
+  static bool GetFcmTokenReported();
+  static void SetFcmTokenReported(bool value);
+  static std::string GetRefferalDynamicLink();
+  static void SetRefferalDynamicLink(const std::string& value);
+  static bool GetUserLoggedInFacebook();
+  static void SetUserLoggedInFacebook(bool value);
+  static std::string GetUserFullName();
+  static void SetUserFullName(const std::string& value);
+  static std::string GetAvatarUrl();
+  static void SetAvatarUrl(const std::string& value);
+  static engine::DateTime GetLastSaveData();
+  static void SetLastSaveData(const engine::DateTime& value);
+  static engine::DateTime GetLastSaveDataSuccess();
+  static void SetLastSaveDataSuccess(const engine::DateTime& value);
+  static bool GetRestoreGameDataSuccess();
+  static void SetRestoreGameDataSuccess(bool value);
+
+ private:
+  static engine::DateTime GetDateTime(std::string_view key, const engine::DateTime& def);
+  static void SetDateTime(std::string_view key, const engine::DateTime& date);
 };

@@ -62,6 +62,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
+  bool destroyCalled_ = false;  // OnDestroy ran
   bool pendingAwake_ = false;
   int executionOrder_ = 0;
   unsigned long long creation_ = 0;

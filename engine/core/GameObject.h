@@ -57,10 +57,11 @@ class GameObject : public Object {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
-  // This object first, then its children depth first in child order.
+  // This object first, then its children depth first in child order. Objects
+  // destroyed this frame are skipped, as by Find.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if ((!includeInactive && !activeInHierarchy_) || IsDestroyed()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (Transform* ch : transform_->children())
       if (auto* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
@@ -88,7 +89,7 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> c);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+    if ((!includeInactive && !activeInHierarchy_) || IsDestroyed()) return;
     for (auto& c : components_)
       if (!c->IsDestroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);

@@ -77,6 +77,8 @@ void World::RunHooks(FrameStage stage) {
       f();
     } catch (const std::exception& e) {
       Log::Error(std::string("frame hook failed: ") + e.what());
+    } catch (...) {
+      Log::Error("frame hook failed");
     }
   }
 }
@@ -107,6 +109,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     g->transform_->parent_ = parent;
     parent->children_.push_back(g->transform_);
     g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+    if (parent->gameObject()->destroyed_) {  // goes with a parent marked this frame
+      g->destroyed_ = true;
+      anyDestroyed_ = true;
+    }
   }
   return g;
 }
@@ -210,6 +216,8 @@ void World::SetObjectActive(GameObject* obj, bool on) {
 }
 
 void World::OnParentChanged(GameObject* obj) {
+  // Moved under an object marked this frame: it goes with it.
+  if (Transform* p = obj->transform_->parent_; p && p->gameObject()->destroyed_) Destroy(obj);
   bool parentActive = obj->transform_->parent_ ? obj->transform_->parent_->gameObject()->activeInHierarchy_ : true;
   std::vector<Behaviour*> en, dis;
   RefreshActive(obj, parentActive, en, dis, true);
@@ -277,7 +285,10 @@ void World::RemoveDestroyed() {
       if (c->owner_->destroyed_) continue;  // goes with its object below
       if (auto* b = dynamic_cast<Behaviour*>(c)) {
         CallDisable(b);
-        if (b->awoken_) Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (b->awoken_ && !b->destroyCalled_) {
+          b->destroyCalled_ = true;
+          Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
+        }
       }
       freeComps.push_back(c);
     }
@@ -291,12 +302,18 @@ void World::RemoveDestroyed() {
     for (GameObject* g : dead)
       for (auto& c : g->components_)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-          if (b->awoken_ && !b->destroyed_) {
+          if (b->awoken_ && !b->destroyCalled_) {
+            // Also when the behaviour itself was destroyed this frame.
             b->destroyed_ = true;
+            b->destroyCalled_ = true;
             Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
           }
     for (GameObject* g : dead)
       for (auto& c : g->components_) c->destroyed_ = true;
+    // Components destroyed one by one during these callbacks go with their object.
+    destroyedComponents_.erase(std::remove_if(destroyedComponents_.begin(), destroyedComponents_.end(),
+                                              [](Component* c) { return c->owner_->destroyed_; }),
+                               destroyedComponents_.end());
 
     // Drop every reference to what goes away.
     auto gone = [](Behaviour* b) { return !b || b->destroyed_; };
@@ -316,6 +333,13 @@ void World::RemoveDestroyed() {
       if (it != v.end()) v.erase(it);
     }
     if (!dead.empty()) {
+      // Children added during the callbacks above are not freed in this round:
+      // they become roots and go in the next one.
+      std::vector<GameObject*> sortedDead(dead);
+      std::sort(sortedDead.begin(), sortedDead.end());
+      for (GameObject* g : dead)
+        for (Transform* ch : g->transform_->children_)
+          if (!std::binary_search(sortedDead.begin(), sortedDead.end(), ch->gameObject())) ch->parent_ = nullptr;
       for (GameObject* g : dead) {
         Transform* p = g->transform_->parent_;
         if (p && !p->gameObject()->destroyed_) {
@@ -328,7 +352,10 @@ void World::RemoveDestroyed() {
         auto& v = g->components_;
         while (v.size() > 1) v.pop_back();
       }
-      objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+      objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                    [&](auto& o) {
+                                      return std::binary_search(sortedDead.begin(), sortedDead.end(), o.get());
+                                    }),
                      objects_.end());
       RunHooks(FrameStage::ObjectRemoved);
     }
@@ -422,8 +449,18 @@ void World::ResumeRoutines(WaitKind kind) {
   size_t n = routines_.size();
   for (size_t i = 0; i < n && i < routines_.size(); ++i) {
     std::shared_ptr<RoutineState> s = routines_[i];
-    if (!Due(*s, kind)) continue;
-    ResumeOne(s);
+    bool due = false;
+    try {
+      due = Due(*s, kind);
+    } catch (const std::exception& e) {
+      // A failing wait condition ends its routine, like a failure inside it.
+      Log::Error(std::string("routine wait condition failed: ") + e.what());
+      StopRoutine(RoutineHandle(s));
+    } catch (...) {
+      Log::Error("routine wait condition failed");
+      StopRoutine(RoutineHandle(s));
+    }
+    if (due) ResumeOne(s);
   }
   CompactRoutines();
 }
@@ -446,6 +483,9 @@ void World::CompactBehaviours() {
 }
 
 void World::RunStartPass() {
+  // Due behaviours start in creation order, whatever order they woke in.
+  std::stable_sort(startQueue_.begin(), startQueue_.end(),
+                   [](Behaviour* a, Behaviour* b) { return a->creation_ < b->creation_; });
   std::vector<Behaviour*> keep;
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Behaviour* b = startQueue_[i];
@@ -563,7 +603,14 @@ void World::DoSceneLoad() {
   ++sceneLoads_;
   {
     AwakeBatch batch;
-    (*recipe)();
+    // A failing recipe leaves what it built so far; the frame goes on.
+    try {
+      (*recipe)();
+    } catch (const std::exception& e) {
+      Log::Error("scene '" + activeScene_ + "' failed to build: " + e.what());
+    } catch (...) {
+      Log::Error("scene '" + activeScene_ + "' failed to build");
+    }
   }
   RunHooks(FrameStage::SceneLoaded);
 }

@@ -26,17 +26,17 @@ float SignedArea(const std::vector<PointF>& pts) {
 struct Painter::Shade {
   enum class Mode { Solid, Vertical, Horizontal };
   Mode mode = Mode::Solid;
-  Color first, second;
+  Color32 first, second;
   float from = 0.0f, to = 1.0f;
 
-  static Shade Solid(Color c) { return Shade{Mode::Solid, c, c, 0.0f, 1.0f}; }
+  static Shade Solid(Color32 c) { return Shade{Mode::Solid, c, c, 0.0f, 1.0f}; }
 
-  Color At(int px, int py) const {
+  Color32 At(int px, int py) const {
     if (mode == Mode::Solid) return first;
     float pos = (mode == Mode::Vertical ? static_cast<float>(py) : static_cast<float>(px)) + 0.5f;
     float span = to - from;
     float t = std::fabs(span) < 1e-6f ? 0.0f : (pos - from) / span;
-    return Color::Lerp(first, second, t);
+    return Color32::Lerp(first, second, t);
   }
 };
 
@@ -49,7 +49,7 @@ void Painter::SetTransform(float scaleX, float scaleY, float offsetX, float offs
   ty = offsetY;
 }
 
-void Painter::SetOutline(Color color, float width) {
+void Painter::SetOutline(Color32 color, float width) {
   outlineColor = color;
   outlineWidth = std::max(0.0f, width);
 }
@@ -91,7 +91,7 @@ std::vector<PointF> Painter::RoundRectPoints(float x, float y, float w, float h,
   return pts;
 }
 
-void Painter::Clear(Color c) { target.Fill(c); }
+void Painter::Clear(Color32 c) { target.Fill(c); }
 
 void Painter::FillPixelRect(float x0, float y0, float x1, float y1, const Shade& shade) {
   if (x0 > x1) std::swap(x0, x1);
@@ -203,45 +203,45 @@ void Painter::FillPixelContours(const Contours& contours, const Shade& shade, bo
   }
 }
 
-void Painter::FillRect(float x, float y, float w, float h, Color c) {
+void Painter::FillRect(float x, float y, float w, float h, Color32 c) {
   PointF a = Map({x, y}), b = Map({x + w, y + h});
   FillPixelRect(a.x, a.y, b.x, b.y, Shade::Solid(c));
 }
 
-void Painter::VerticalGradient(float x, float y, float w, float h, Color top, Color bottom) {
+void Painter::VerticalGradient(float x, float y, float w, float h, Color32 top, Color32 bottom) {
   PointF a = Map({x, y}), b = Map({x + w, y + h});
   FillPixelRect(a.x, a.y, b.x, b.y, Shade{Shade::Mode::Vertical, top, bottom, a.y, b.y});
 }
 
-void Painter::HorizontalGradient(float x, float y, float w, float h, Color left, Color right) {
+void Painter::HorizontalGradient(float x, float y, float w, float h, Color32 left, Color32 right) {
   PointF a = Map({x, y}), b = Map({x + w, y + h});
   FillPixelRect(a.x, a.y, b.x, b.y, Shade{Shade::Mode::Horizontal, left, right, a.x, b.x});
 }
 
-void Painter::FillRoundRect(float x, float y, float w, float h, float radius, Color c) {
+void Painter::FillRoundRect(float x, float y, float w, float h, float radius, Color32 c) {
   PointF a = Map({x, y}), b = Map({x + w, y + h});
   float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   FillPixelContours({RoundRectPoints(x0, y0, std::fabs(b.x - a.x), std::fabs(b.y - a.y), MapLength(radius))},
                     Shade::Solid(c), true);
 }
 
-void Painter::FillCircle(float cx, float cy, float r, Color c) { FillEllipse(cx, cy, r, r, c); }
+void Painter::FillCircle(float cx, float cy, float r, Color32 c) { FillEllipse(cx, cy, r, r, c); }
 
-void Painter::FillEllipse(float cx, float cy, float rx, float ry, Color c) {
+void Painter::FillEllipse(float cx, float cy, float rx, float ry, Color32 c) {
   PointF centre = Map({cx, cy});
   FillPixelContours({EllipsePoints(centre.x, centre.y, std::fabs(rx * sx), std::fabs(ry * sy))}, Shade::Solid(c),
                     true);
 }
 
-void Painter::FillPolygon(std::span<const PointF> points, Color c) {
+void Painter::FillPolygon(std::span<const PointF> points, Color32 c) {
   std::vector<PointF> mapped;
   mapped.reserve(points.size());
   for (PointF p : points) mapped.push_back(Map(p));
   FillPixelContours({mapped}, Shade::Solid(c), true);
 }
 
-void Painter::FillPolygonGradient(std::span<const PointF> points, float yTop, Color top, float yBottom,
-                                  Color bottom) {
+void Painter::FillPolygonGradient(std::span<const PointF> points, float yTop, Color32 top, float yBottom,
+                                  Color32 bottom) {
   std::vector<PointF> mapped;
   mapped.reserve(points.size());
   for (PointF p : points) mapped.push_back(Map(p));
@@ -249,7 +249,7 @@ void Painter::FillPolygonGradient(std::span<const PointF> points, float yTop, Co
   FillPixelContours({mapped}, Shade{Shade::Mode::Vertical, top, bottom, from, to}, true);
 }
 
-void Painter::StrokePolygon(std::span<const PointF> points, float width, Color c, bool closed) {
+void Painter::StrokePolygon(std::span<const PointF> points, float width, Color32 c, bool closed) {
   if (points.empty() || width <= 0.0f) return;
   float half = MapLength(width) * 0.5f;
   Contours parts;
@@ -271,7 +271,7 @@ void Painter::StrokePolygon(std::span<const PointF> points, float width, Color c
   FillPixelContours(parts, Shade::Solid(c), true);
 }
 
-void Painter::Line(float x0, float y0, float x1, float y1, float width, Color c) {
+void Painter::Line(float x0, float y0, float x1, float y1, float width, Color32 c) {
   const PointF pts[2] = {{x0, y0}, {x1, y1}};
   StrokePolygon(pts, width, c, false);
 }
@@ -287,11 +287,11 @@ std::vector<std::vector<PointF>> Ring(std::vector<PointF> outer, std::vector<Poi
 
 }  // namespace
 
-void Painter::StrokeRect(float x, float y, float w, float h, float width, Color c) {
+void Painter::StrokeRect(float x, float y, float w, float h, float width, Color32 c) {
   StrokeRoundRect(x, y, w, h, 0.0f, width, c);
 }
 
-void Painter::StrokeRoundRect(float x, float y, float w, float h, float radius, float width, Color c) {
+void Painter::StrokeRoundRect(float x, float y, float w, float h, float radius, float width, Color32 c) {
   if (width <= 0.0f) return;
   PointF a = Map({x, y}), b = Map({x + w, y + h});
   float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -306,9 +306,9 @@ void Painter::StrokeRoundRect(float x, float y, float w, float h, float radius, 
                     Shade::Solid(c), false);
 }
 
-void Painter::StrokeCircle(float cx, float cy, float r, float width, Color c) { StrokeEllipse(cx, cy, r, r, width, c); }
+void Painter::StrokeCircle(float cx, float cy, float r, float width, Color32 c) { StrokeEllipse(cx, cy, r, r, width, c); }
 
-void Painter::StrokeEllipse(float cx, float cy, float rx, float ry, float width, Color c) {
+void Painter::StrokeEllipse(float cx, float cy, float rx, float ry, float width, Color32 c) {
   if (width <= 0.0f) return;
   PointF centre = Map({cx, cy});
   float prx = std::fabs(rx * sx), pry = std::fabs(ry * sy), t = MapLength(width);
@@ -327,24 +327,24 @@ namespace {
 float ToDrawing(float pixels, float unitInPixels) { return unitInPixels > 1e-6f ? pixels / unitInPixels : 0.0f; }
 }  // namespace
 
-void Painter::OutlineRect(float x, float y, float w, float h, Color fill) {
+void Painter::OutlineRect(float x, float y, float w, float h, Color32 fill) {
   FillRect(x, y, w, h, fill);
   StrokeRect(x, y, w, h, ToDrawing(outlineWidth, MapLength(1.0f)), outlineColor);
 }
 
-void Painter::OutlineRoundRect(float x, float y, float w, float h, float radius, Color fill) {
+void Painter::OutlineRoundRect(float x, float y, float w, float h, float radius, Color32 fill) {
   FillRoundRect(x, y, w, h, radius, fill);
   StrokeRoundRect(x, y, w, h, radius, ToDrawing(outlineWidth, MapLength(1.0f)), outlineColor);
 }
 
-void Painter::OutlineCircle(float cx, float cy, float r, Color fill) { OutlineEllipse(cx, cy, r, r, fill); }
+void Painter::OutlineCircle(float cx, float cy, float r, Color32 fill) { OutlineEllipse(cx, cy, r, r, fill); }
 
-void Painter::OutlineEllipse(float cx, float cy, float rx, float ry, Color fill) {
+void Painter::OutlineEllipse(float cx, float cy, float rx, float ry, Color32 fill) {
   FillEllipse(cx, cy, rx, ry, fill);
   StrokeEllipse(cx, cy, rx, ry, ToDrawing(outlineWidth, MapLength(1.0f)), outlineColor);
 }
 
-void Painter::OutlinePolygon(std::span<const PointF> points, Color fill) {
+void Painter::OutlinePolygon(std::span<const PointF> points, Color32 fill) {
   FillPolygon(points, fill);
   StrokePolygon(points, ToDrawing(outlineWidth, MapLength(1.0f)), outlineColor, true);
 }

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/render/Color32.h"
 #include "engine/render/PixelImage.h"
 
 namespace engine {
@@ -33,38 +33,38 @@ class Painter {
 
   // The outline used by the Outline* calls: the dark edge of the flat style.
   // Its width is in target pixels whatever the transform.
-  void SetOutline(Color color, float width);
-  Color OutlineColor() const { return outlineColor; }
+  void SetOutline(Color32 color, float width);
+  Color32 OutlineColor() const { return outlineColor; }
   float OutlineWidth() const { return outlineWidth; }
 
-  void Clear(Color c);
+  void Clear(Color32 c);
 
-  void FillRect(float x, float y, float w, float h, Color c);
-  void FillRoundRect(float x, float y, float w, float h, float radius, Color c);
-  void FillCircle(float cx, float cy, float r, Color c);
-  void FillEllipse(float cx, float cy, float rx, float ry, Color c);
+  void FillRect(float x, float y, float w, float h, Color32 c);
+  void FillRoundRect(float x, float y, float w, float h, float radius, Color32 c);
+  void FillCircle(float cx, float cy, float r, Color32 c);
+  void FillEllipse(float cx, float cy, float rx, float ry, Color32 c);
   // Any simple polygon, convex or concave, either winding.
-  void FillPolygon(std::span<const PointF> points, Color c);
+  void FillPolygon(std::span<const PointF> points, Color32 c);
   // A polygon filled with a vertical gradient running from yTop to yBottom.
-  void FillPolygonGradient(std::span<const PointF> points, float yTop, Color top, float yBottom, Color bottom);
-  void VerticalGradient(float x, float y, float w, float h, Color top, Color bottom);
-  void HorizontalGradient(float x, float y, float w, float h, Color left, Color right);
+  void FillPolygonGradient(std::span<const PointF> points, float yTop, Color32 top, float yBottom, Color32 bottom);
+  void VerticalGradient(float x, float y, float w, float h, Color32 top, Color32 bottom);
+  void HorizontalGradient(float x, float y, float w, float h, Color32 left, Color32 right);
 
   // Strokes centred on the path, with round joins and caps.
-  void StrokePolygon(std::span<const PointF> points, float width, Color c, bool closed = true);
-  void Line(float x0, float y0, float x1, float y1, float width, Color c);
+  void StrokePolygon(std::span<const PointF> points, float width, Color32 c, bool closed = true);
+  void Line(float x0, float y0, float x1, float y1, float width, Color32 c);
   // Strokes lying inside the shape's edge, so a stroked shape keeps its bounds.
-  void StrokeRect(float x, float y, float w, float h, float width, Color c);
-  void StrokeRoundRect(float x, float y, float w, float h, float radius, float width, Color c);
-  void StrokeCircle(float cx, float cy, float r, float width, Color c);
-  void StrokeEllipse(float cx, float cy, float rx, float ry, float width, Color c);
+  void StrokeRect(float x, float y, float w, float h, float width, Color32 c);
+  void StrokeRoundRect(float x, float y, float w, float h, float radius, float width, Color32 c);
+  void StrokeCircle(float cx, float cy, float r, float width, Color32 c);
+  void StrokeEllipse(float cx, float cy, float rx, float ry, float width, Color32 c);
 
   // Flat style: the shape filled with `fill` and edged with the current outline.
-  void OutlineRect(float x, float y, float w, float h, Color fill);
-  void OutlineRoundRect(float x, float y, float w, float h, float radius, Color fill);
-  void OutlineCircle(float cx, float cy, float r, Color fill);
-  void OutlineEllipse(float cx, float cy, float rx, float ry, Color fill);
-  void OutlinePolygon(std::span<const PointF> points, Color fill);
+  void OutlineRect(float x, float y, float w, float h, Color32 fill);
+  void OutlineRoundRect(float x, float y, float w, float h, float radius, Color32 fill);
+  void OutlineCircle(float cx, float cy, float r, Color32 fill);
+  void OutlineEllipse(float cx, float cy, float rx, float ry, Color32 fill);
+  void OutlinePolygon(std::span<const PointF> points, Color32 fill);
 
   // Shape helpers in drawing coordinates, also useful to callers.
   static std::vector<PointF> EllipsePoints(float cx, float cy, float rx, float ry, int segments = 0);
@@ -84,7 +84,7 @@ class Painter {
 
   PixelImage& target;
   float sx = 1.0f, sy = 1.0f, tx = 0.0f, ty = 0.0f;
-  Color outlineColor = Color::Hex(0x1B1B2A);
+  Color32 outlineColor = Color32::Hex(0x1B1B2A);
   float outlineWidth = 2.0f;
 };
 

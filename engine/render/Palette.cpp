@@ -9,25 +9,25 @@ Palette Make(std::string name, uint32_t skyTop, uint32_t skyBottom, uint32_t far
              uint32_t platform, uint32_t pipe, uint32_t accent, uint32_t decor, uint32_t outline) {
   Palette p;
   p.name = std::move(name);
-  p.skyTop = Color::Hex(skyTop);
-  p.skyBottom = Color::Hex(skyBottom);
-  p.farHills = Color::Hex(farHills);
-  p.nearHills = Color::Hex(nearHills);
-  p.clouds = Color::Hex(clouds);
-  p.ground = Color::Hex(ground);
-  p.groundTop = Color::Hex(groundTop);
+  p.skyTop = Color32::Hex(skyTop);
+  p.skyBottom = Color32::Hex(skyBottom);
+  p.farHills = Color32::Hex(farHills);
+  p.nearHills = Color32::Hex(nearHills);
+  p.clouds = Color32::Hex(clouds);
+  p.ground = Color32::Hex(ground);
+  p.groundTop = Color32::Hex(groundTop);
   p.groundDark = p.ground.Darker(0.25f);
-  p.brick = Color::Hex(brick);
+  p.brick = Color32::Hex(brick);
   p.brickMortar = p.brick.Darker(0.45f);
-  p.block = Color::Hex(block);
+  p.block = Color32::Hex(block);
   p.blockDark = p.block.Darker(0.3f);
-  p.usedBlock = Color::Hex(usedBlock);
-  p.platform = Color::Hex(platform);
-  p.pipe = Color::Hex(pipe);
+  p.usedBlock = Color32::Hex(usedBlock);
+  p.platform = Color32::Hex(platform);
+  p.pipe = Color32::Hex(pipe);
   p.pipeDark = p.pipe.Darker(0.3f);
-  p.accent = Color::Hex(accent);
-  p.decor = Color::Hex(decor);
-  p.outline = Color::Hex(outline);
+  p.accent = Color32::Hex(accent);
+  p.decor = Color32::Hex(decor);
+  p.outline = Color32::Hex(outline);
   return p;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/render/Color32.h"
 
 namespace engine {
 
@@ -10,17 +10,17 @@ namespace engine {
 // from here, so the themes differ only in palette, not in drawing code.
 struct Palette {
   std::string name;
-  Color skyTop, skyBottom;
-  Color farHills, nearHills;
-  Color clouds;
-  Color ground, groundTop, groundDark;
-  Color brick, brickMortar;
-  Color block, blockDark, usedBlock;
-  Color platform;
-  Color pipe, pipeDark;
-  Color accent;
-  Color decor;
-  Color outline;
+  Color32 skyTop, skyBottom;
+  Color32 farHills, nearHills;
+  Color32 clouds;
+  Color32 ground, groundTop, groundDark;
+  Color32 brick, brickMortar;
+  Color32 block, blockDark, usedBlock;
+  Color32 platform;
+  Color32 pipe, pipeDark;
+  Color32 accent;
+  Color32 decor;
+  Color32 outline;
 
   // Theme numbers as the game's levels store them.
   static constexpr int THEME_WINTER = 5;

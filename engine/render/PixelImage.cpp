@@ -8,7 +8,7 @@
 
 namespace engine {
 
-PixelImage::PixelImage(int w, int h, Color fill)
+PixelImage::PixelImage(int w, int h, Color32 fill)
     : width(std::max(0, w)), height(std::max(0, h)),
       pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {
   if (width == 0 || height == 0) {
@@ -17,23 +17,23 @@ PixelImage::PixelImage(int w, int h, Color fill)
   }
 }
 
-Color PixelImage::Get(int x, int y) const {
-  if (!Contains(x, y)) return Color{0, 0, 0, 0};
+Color32 PixelImage::Get(int x, int y) const {
+  if (!Contains(x, y)) return Color32{0, 0, 0, 0};
   return pixels[static_cast<size_t>(y) * width + x];
 }
 
-void PixelImage::Set(int x, int y, Color c) {
+void PixelImage::Set(int x, int y, Color32 c) {
   if (!Contains(x, y)) return;
   pixels[static_cast<size_t>(y) * width + x] = c;
 }
 
-void PixelImage::Blend(int x, int y, Color c, float coverage) {
+void PixelImage::Blend(int x, int y, Color32 c, float coverage) {
   if (!Contains(x, y) || coverage <= 0.0f) return;
-  Color& dst = pixels[static_cast<size_t>(y) * width + x];
+  Color32& dst = pixels[static_cast<size_t>(y) * width + x];
   float sa = (c.a / 255.0f) * std::min(coverage, 1.0f);
   if (sa <= 0.0f) return;
   if (sa >= 0.999f) {
-    dst = Color{c.r, c.g, c.b, 255};
+    dst = Color32{c.r, c.g, c.b, 255};
     return;
   }
   float da = dst.a / 255.0f;
@@ -42,11 +42,11 @@ void PixelImage::Blend(int x, int y, Color c, float coverage) {
     float v = (s * sa + d * da * (1.0f - sa)) / oa;
     return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
   };
-  dst = Color{channel(c.r, dst.r), channel(c.g, dst.g), channel(c.b, dst.b),
+  dst = Color32{channel(c.r, dst.r), channel(c.g, dst.g), channel(c.b, dst.b),
               static_cast<uint8_t>(std::clamp(oa * 255.0f + 0.5f, 0.0f, 255.0f))};
 }
 
-void PixelImage::Fill(Color c) { std::fill(pixels.begin(), pixels.end(), c); }
+void PixelImage::Fill(Color32 c) { std::fill(pixels.begin(), pixels.end(), c); }
 
 SDL_Surface* PixelImage::ToSurface() const {
   if (Empty()) {

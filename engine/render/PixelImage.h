@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/render/Color32.h"
 
 struct SDL_Surface;
 
@@ -14,7 +14,7 @@ namespace engine {
 class PixelImage {
  public:
   PixelImage() = default;
-  PixelImage(int width, int height, Color fill = Color{0, 0, 0, 0});
+  PixelImage(int width, int height, Color32 fill = Color32{0, 0, 0, 0});
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -22,14 +22,14 @@ class PixelImage {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 
   // Out-of-range reads give transparent black; out-of-range writes are ignored.
-  Color Get(int x, int y) const;
-  void Set(int x, int y, Color c);
+  Color32 Get(int x, int y) const;
+  void Set(int x, int y, Color32 c);
   // Source-over blend of c, its alpha scaled by coverage (0..1).
-  void Blend(int x, int y, Color c, float coverage = 1.0f);
-  void Fill(Color c);
+  void Blend(int x, int y, Color32 c, float coverage = 1.0f);
+  void Fill(Color32 c);
 
-  const std::vector<Color>& Pixels() const { return pixels; }
-  std::vector<Color>& Pixels() { return pixels; }
+  const std::vector<Color32>& Pixels() const { return pixels; }
+  std::vector<Color32>& Pixels() { return pixels; }
 
   // Writes a PNG; on failure returns false and says why in *error.
   bool SavePng(const std::filesystem::path& file, std::string* error = nullptr) const;
@@ -42,7 +42,7 @@ class PixelImage {
  private:
   int width = 0;
   int height = 0;
-  std::vector<Color> pixels;
+  std::vector<Color32> pixels;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ Library& Lib() {
 }
 
 void DrawChecker(Painter& painter, int wPx, int hPx) {
-  const Color magenta = Color::Hex(0xFF00FF), black = Color::Hex(0x000000);
+  const Color32 magenta = Color32::Hex(0xFF00FF), black = Color32::Hex(0x000000);
   int cell = std::max(1, std::min(wPx, hPx) / 4);
   for (int y = 0; y < hPx; y += cell) {
     for (int x = 0; x < wPx; x += cell) {
@@ -51,7 +51,7 @@ PixelImage Draw(const SpriteDef& def, const std::string& name, int wPx, int hPx)
     def.draw(painter, wPx, hPx);
   } catch (const std::exception& e) {
     std::cerr << "sprite '" << name << "': drawing failed: " << e.what() << "\n";
-    image.Fill(Color{0, 0, 0, 0});
+    image.Fill(Color32{0, 0, 0, 0});
     Painter fallback(image);
     DrawChecker(fallback, wPx, hPx);
   }

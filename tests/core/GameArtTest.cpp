@@ -11,7 +11,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/SpriteLibrary.h"
 
-using engine::Color;
+using engine::Color32;
 using engine::PixelImage;
 using engine::Sprite;
 using engine::SpriteLibrary;
@@ -30,9 +30,9 @@ TEST(GameArtTest, EverySpriteGeneratesAtItsSizeWithVisiblePixels) {
     EXPECT_EQ(s->image.Width(), static_cast<int>(std::lround(s->width * s->pixelsPerUnit))) << name;
     EXPECT_EQ(s->image.Height(), static_cast<int>(std::lround(s->height * s->pixelsPerUnit))) << name;
     int visible = 0, magenta = 0;
-    for (const Color& c : s->image.Pixels()) {
+    for (const Color32& c : s->image.Pixels()) {
       visible += c.a > 40;
-      magenta += c == Color::Hex(0xFF00FF);
+      magenta += c == Color32::Hex(0xFF00FF);
     }
     EXPECT_GT(visible, static_cast<int>(s->image.Pixels().size() / 50)) << name << " is nearly empty";
     EXPECT_LT(magenta, static_cast<int>(s->image.Pixels().size() / 4)) << name << " looks like the placeholder";
@@ -85,7 +85,7 @@ TEST(GameArtTest, BackgroundLayersJoinWithoutASeam) {
       // The last column must run on into the first one of the next copy.
       int mismatched = 0;
       for (int y = 0; y < img.Height(); ++y) {
-        Color a = img.Get(img.Width() - 1, y), b = img.Get(0, y);
+        Color32 a = img.Get(img.Width() - 1, y), b = img.Get(0, y);
         if (std::abs(a.a - b.a) > 100 || std::abs(a.g - b.g) > 100) ++mismatched;
       }
       EXPECT_LE(mismatched, 3) << layer << k;

@@ -8,12 +8,12 @@
 namespace engine {
 namespace {
 
-const Color RED = Color::Hex(0xFF0000);
-const Color CLEAR{0, 0, 0, 0};
+const Color32 RED = Color32::Hex(0xFF0000);
+const Color32 CLEAR{0, 0, 0, 0};
 
 int CountCovered(const PixelImage& img, uint8_t minAlpha = 1) {
   int n = 0;
-  for (const Color& c : img.Pixels()) n += c.a >= minAlpha;
+  for (const Color32& c : img.Pixels()) n += c.a >= minAlpha;
   return n;
 }
 
@@ -51,7 +51,7 @@ TEST(PainterTest, FilledCircleCoversItsDiscWithSoftEdge) {
   EXPECT_EQ(img.Get(11, 11).a, 0) << "the disc's bounding box corner stays clear";
   float coverage = 0.0f;
   int partial = 0;
-  for (const Color& c : img.Pixels()) {
+  for (const Color32& c : img.Pixels()) {
     coverage += c.a / 255.0f;
     partial += c.a > 0 && c.a < 255;
   }
@@ -109,20 +109,20 @@ TEST(PainterTest, ShapeStrokesStayInsideTheShape) {
 TEST(PainterTest, OutlinedShapeHasDarkEdgeAndFlatFill) {
   PixelImage img(20, 20);
   Painter p(img);
-  p.SetOutline(Color::Hex(0x101010), 2.0f);
+  p.SetOutline(Color32::Hex(0x101010), 2.0f);
   p.OutlineRect(0, 0, 20, 20, RED);
-  EXPECT_EQ(img.Get(0, 10), Color::Hex(0x101010));
+  EXPECT_EQ(img.Get(0, 10), Color32::Hex(0x101010));
   EXPECT_EQ(img.Get(10, 10), RED);
 }
 
 TEST(PainterTest, GradientsRunFromFirstToSecondColour) {
   PixelImage img(10, 10);
   Painter p(img);
-  p.VerticalGradient(0, 0, 10, 10, Color::Hex(0x000000), Color::Hex(0xFFFFFF));
+  p.VerticalGradient(0, 0, 10, 10, Color32::Hex(0x000000), Color32::Hex(0xFFFFFF));
   EXPECT_LT(img.Get(5, 0).r, 20);
   EXPECT_GT(img.Get(5, 9).r, 235);
   EXPECT_EQ(img.Get(0, 4), img.Get(9, 4)) << "constant along a row";
-  p.HorizontalGradient(0, 0, 10, 10, Color::Hex(0x000000), Color::Hex(0xFFFFFF));
+  p.HorizontalGradient(0, 0, 10, 10, Color32::Hex(0x000000), Color32::Hex(0xFFFFFF));
   EXPECT_LT(img.Get(0, 5).r, 20);
   EXPECT_GT(img.Get(9, 5).r, 235);
 }

@@ -14,10 +14,10 @@ TEST(PaletteTest, ThemeNumbersPickTheirPalettes) {
 }
 
 TEST(PaletteTest, OutlinesAreDarkerThanTheFills) {
-  auto luma = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  auto luma = [](Color32 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
   for (int theme : {5, 6, 7, 9, 10, 11, 12, 13}) {
     const Palette& p = Palette::ForTheme(theme);
-    for (Color fill : {p.ground, p.brick, p.block, p.pipe, p.platform}) {
+    for (Color32 fill : {p.ground, p.brick, p.block, p.pipe, p.platform}) {
       EXPECT_LT(luma(p.outline), luma(fill)) << p.name;
     }
   }

@@ -18,28 +18,28 @@ std::filesystem::path TempDir() {
 
 TEST(PixelImageTest, BlendOverTransparentKeepsColourWithPartialAlpha) {
   PixelImage img(1, 1);
-  img.Blend(0, 0, Color::Hex(0x3366FF), 0.5f);
-  Color c = img.Get(0, 0);
+  img.Blend(0, 0, Color32::Hex(0x3366FF), 0.5f);
+  Color32 c = img.Get(0, 0);
   EXPECT_EQ(c.r, 0x33);
   EXPECT_EQ(c.b, 0xFF);
   EXPECT_NEAR(c.a, 128, 1);
-  img.Blend(0, 0, Color::Hex(0xFF0000), 1.0f);
-  EXPECT_EQ(img.Get(0, 0), Color::Hex(0xFF0000));
+  img.Blend(0, 0, Color32::Hex(0xFF0000), 1.0f);
+  EXPECT_EQ(img.Get(0, 0), Color32::Hex(0xFF0000));
 }
 
 TEST(PixelImageTest, OutOfRangeAccessIsHarmless) {
-  PixelImage img(2, 2, Color::Hex(0x123456));
-  img.Set(-1, 0, Color::Hex(0xFFFFFF));
-  img.Set(2, 2, Color::Hex(0xFFFFFF));
-  EXPECT_EQ(img.Get(5, 5), (Color{0, 0, 0, 0}));
-  for (const Color& c : img.Pixels()) EXPECT_EQ(c, Color::Hex(0x123456));
+  PixelImage img(2, 2, Color32::Hex(0x123456));
+  img.Set(-1, 0, Color32::Hex(0xFFFFFF));
+  img.Set(2, 2, Color32::Hex(0xFFFFFF));
+  EXPECT_EQ(img.Get(5, 5), (Color32{0, 0, 0, 0}));
+  for (const Color32& c : img.Pixels()) EXPECT_EQ(c, Color32::Hex(0x123456));
 }
 
 TEST(PixelImageTest, PngRoundTripKeepsEveryPixelAndAlpha) {
   PixelImage img(5, 3);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 5; ++x) {
-      img.Set(x, y, Color{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 80), 7, static_cast<uint8_t>(40 + x * 40)});
+      img.Set(x, y, Color32{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 80), 7, static_cast<uint8_t>(40 + x * 40)});
     }
   }
   auto file = TempDir() / "roundtrip.png";

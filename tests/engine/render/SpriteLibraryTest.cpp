@@ -12,7 +12,7 @@ class SpriteLibraryTest : public ::testing::Test {
  protected:
   void TearDown() override { SpriteLibrary::SetPixelsEnabled(true); }
 
-  static SpriteDef Counting(int* calls, float w = 1.0f, float h = 1.0f, Color c = Color::Hex(0x00FF00)) {
+  static SpriteDef Counting(int* calls, float w = 1.0f, float h = 1.0f, Color32 c = Color32::Hex(0x00FF00)) {
     SpriteDef def;
     def.width = w;
     def.height = h;
@@ -36,7 +36,7 @@ TEST_F(SpriteLibraryTest, ImageIsDrawnOnFirstRequestOnlyAndCached) {
   EXPECT_EQ(first->name, "test_lazy");
   EXPECT_EQ(first->image.Width(), 128);
   EXPECT_EQ(first->image.Height(), 32);
-  EXPECT_EQ(first->image.Get(64, 16), Color::Hex(0x00FF00));
+  EXPECT_EQ(first->image.Get(64, 16), Color32::Hex(0x00FF00));
 }
 
 TEST_F(SpriteLibraryTest, UnknownNameGivesPlaceholderAndIsReportedOnce) {
@@ -50,7 +50,7 @@ TEST_F(SpriteLibraryTest, UnknownNameGivesPlaceholderAndIsReportedOnce) {
   EXPECT_EQ(a->width, 1.0f);
   EXPECT_EQ(a->height, 1.0f);
   ASSERT_FALSE(a->image.Empty());
-  EXPECT_EQ(a->image.Get(0, 0), Color::Hex(0xFF00FF));
+  EXPECT_EQ(a->image.Get(0, 0), Color32::Hex(0xFF00FF));
   size_t first = log.find("test_no_such_sprite");
   ASSERT_NE(first, std::string::npos) << log;
   EXPECT_EQ(log.find("test_no_such_sprite", first + 1), std::string::npos) << "reported twice: " << log;
@@ -78,13 +78,13 @@ TEST_F(SpriteLibraryTest, HeadlessKeepsSizesAndBoundsWithoutPixels) {
 
 TEST_F(SpriteLibraryTest, RegisteringAgainReplacesInPlace) {
   int calls = 0;
-  SpriteLibrary::Register("test_replace", Counting(&calls, 1, 1, Color::Hex(0xFF0000)));
+  SpriteLibrary::Register("test_replace", Counting(&calls, 1, 1, Color32::Hex(0xFF0000)));
   const Sprite* before = SpriteLibrary::Get("test_replace");
-  SpriteLibrary::Register("test_replace", Counting(&calls, 2, 1, Color::Hex(0x0000FF)));
+  SpriteLibrary::Register("test_replace", Counting(&calls, 2, 1, Color32::Hex(0x0000FF)));
   const Sprite* after = SpriteLibrary::Get("test_replace");
   EXPECT_EQ(before, after) << "held pointers stay valid";
   EXPECT_EQ(after->width, 2.0f);
-  EXPECT_EQ(after->image.Get(0, 0), Color::Hex(0x0000FF));
+  EXPECT_EQ(after->image.Get(0, 0), Color32::Hex(0x0000FF));
 }
 
 TEST_F(SpriteLibraryTest, FailingDrawingCodeGivesCheckerAndReport) {
@@ -95,7 +95,7 @@ TEST_F(SpriteLibraryTest, FailingDrawingCodeGivesCheckerAndReport) {
   const Sprite* s = SpriteLibrary::Get("test_throws");
   std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("bad shape"), std::string::npos) << log;
-  EXPECT_EQ(s->image.Get(0, 0), Color::Hex(0xFF00FF));
+  EXPECT_EQ(s->image.Get(0, 0), Color32::Hex(0xFF00FF));
 }
 
 TEST_F(SpriteLibraryTest, NamesListsRegisteredSpritesSorted) {

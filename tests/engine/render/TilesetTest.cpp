@@ -18,7 +18,7 @@ std::filesystem::path TempFile(const std::string& name) {
   return dir / name;
 }
 
-SpriteDef Solid(Color c, float w = 1.0f, float h = 1.0f) {
+SpriteDef Solid(Color32 c, float w = 1.0f, float h = 1.0f) {
   SpriteDef def;
   def.width = w;
   def.height = h;
@@ -34,9 +34,9 @@ PixelImage Load(const std::filesystem::path& file) {
 }
 
 TEST(TilesetTest, EachSpriteFillsItsCellInOrder) {
-  SpriteLibrary::Register("test_tile_red", Solid(Color::Hex(0xFF0000)));
-  SpriteLibrary::Register("test_tile_blue", Solid(Color::Hex(0x0000FF)));
-  SpriteLibrary::Register("test_tile_wide", Solid(Color::Hex(0x00FF00), 2.0f, 1.0f));
+  SpriteLibrary::Register("test_tile_red", Solid(Color32::Hex(0xFF0000)));
+  SpriteLibrary::Register("test_tile_blue", Solid(Color32::Hex(0x0000FF)));
+  SpriteLibrary::Register("test_tile_wide", Solid(Color32::Hex(0x00FF00), 2.0f, 1.0f));
   auto file = TempFile("order.png");
   std::string error;
   testing::internal::CaptureStderr();
@@ -47,11 +47,11 @@ TEST(TilesetTest, EachSpriteFillsItsCellInOrder) {
   PixelImage sheet = Load(file);
   ASSERT_EQ(sheet.Width(), 64);
   ASSERT_EQ(sheet.Height(), 64);
-  struct Case { int x, y; Color expected; } cases[] = {
-      {0, 0, Color::Hex(0xFF0000)},   {31, 31, Color::Hex(0xFF0000)},  // tile 0
-      {32, 0, Color::Hex(0x0000FF)},  {63, 31, Color::Hex(0x0000FF)},  // tile 1
-      {16, 40, Color{0, 0, 0, 0}},    {16, 60, Color::Hex(0x00FF00)},  // tile 2: 2:1, at the cell's floor
-      {32, 32, Color::Hex(0xFF00FF)},                                   // tile 3: unknown, checker
+  struct Case { int x, y; Color32 expected; } cases[] = {
+      {0, 0, Color32::Hex(0xFF0000)},   {31, 31, Color32::Hex(0xFF0000)},  // tile 0
+      {32, 0, Color32::Hex(0x0000FF)},  {63, 31, Color32::Hex(0x0000FF)},  // tile 1
+      {16, 40, Color32{0, 0, 0, 0}},    {16, 60, Color32::Hex(0x00FF00)},  // tile 2: 2:1, at the cell's floor
+      {32, 32, Color32::Hex(0xFF00FF)},                                   // tile 3: unknown, checker
   };
   for (const Case& c : cases) EXPECT_EQ(sheet.Get(c.x, c.y), c.expected) << c.x << "," << c.y;
   EXPECT_NE(log.find("test_tile_missing"), std::string::npos) << log;
@@ -62,7 +62,7 @@ TEST(TilesetTest, BadRequestsFailWithReason) {
   EXPECT_FALSE(WriteTileset(TempFile("none.png"), {}, 32, 8, &error));
   EXPECT_FALSE(error.empty());
   error.clear();
-  SpriteLibrary::Register("test_tile_any", Solid(Color::Hex(0xFFFFFF)));
+  SpriteLibrary::Register("test_tile_any", Solid(Color32::Hex(0xFFFFFF)));
   EXPECT_FALSE(WriteTileset(TempFile("zero.png"), {"test_tile_any"}, 0, 8, &error));
   EXPECT_FALSE(error.empty());
 }

@@ -1,0 +1,870 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+uint32_t PhysicsWorld::layerMasks[32] = {
+    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
+    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+
+enum Phase { ENTER, STAY, EXIT };
+
+ColliderRec* RecOf(b2Fixture* f) { return reinterpret_cast<ColliderRec*>(f->GetUserData().pointer); }
+
+int LayerOf(const ColliderRec* r) { return std::clamp(r->col->gameObject()->layer, 0, 31); }
+
+bool LayersCollide(int a, int b) { return (PhysicsWorld::layerMasks[a] >> b) & 1u; }
+
+b2BodyType ToB2(BodyType t) {
+  switch (t) {
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    default: return b2_staticBody;
+  }
+}
+
+struct Pose {
+  b2Vec2 p;
+  float angle;
+};
+
+Pose PoseOf(const Transform* t) {
+  Vec3 p = t->position();
+  return {{p.x, p.y}, t->eulerAngles().z * DEG2RAD};
+}
+
+// Whether components of a type take contact callbacks: behaviours other than
+// the physics components themselves. Cached by type, as this runs for every
+// touching pair on every step.
+bool IsReceiverType(Component* c) {
+  struct Entry {
+    const std::type_info* type;
+    bool receives;
+  };
+  static std::vector<Entry> cache;
+  const std::type_info* t = &typeid(*c);
+  for (const Entry& e : cache)
+    if (e.type == t) return e.receives;
+  auto* b = dynamic_cast<Behaviour*>(c);
+  bool receives = b && !dynamic_cast<Collider*>(b) && !dynamic_cast<RigidBody*>(b);
+  cache.push_back({t, receives});
+  return receives;
+}
+
+void CollectReceivers(GameObject* obj, std::vector<Behaviour*>& out) {
+  if (!obj || obj->IsDestroyed() || !obj->activeInHierarchy()) return;
+  for (auto& c : obj->components()) {
+    if (!IsReceiverType(c.get())) continue;
+    auto* b = static_cast<Behaviour*>(dynamic_cast<Behaviour*>(c.get()));
+    if (b->isActiveAndEnabled()) out.push_back(b);
+  }
+}
+
+template <class F>
+void Guarded(Behaviour* b, const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(what) + " on '" + b->gameObject()->name + "' failed: " + e.what());
+  } catch (...) {
+    Log::Error(std::string(what) + " on '" + b->gameObject()->name + "' failed");
+  }
+}
+
+b2Vec2 VelocityOf(const BodyRec* b) { return b && b->body ? b->body->GetLinearVelocity() : b2Vec2(0, 0); }
+b2Vec2 PreVelocityOf(const BodyRec* b) { return b && b->body && b->rb ? b->preVelocity : b2Vec2(0, 0); }
+
+// Geometry of a collider in its body's frame.
+struct BuiltShape {
+  b2PolygonShape poly;
+  b2CircleShape circle;
+  b2ChainShape chain;
+  b2ChainShape chainBack;  // the same chain walked the other way
+  b2Shape* shape = nullptr;
+};
+
+bool BuildShape(const ColliderRec* c, const b2Transform& bodyXf, BuiltShape& out) {
+  const ShapeDesc& d = c->applied;
+  const Transform* t = c->col->transform();
+  auto toBody = [&](Vec2 local) {
+    Vec3 w = t->TransformPoint(Vec3{local.x + d.offset.x, local.y + d.offset.y, 0});
+    return b2MulT(bodyXf, b2Vec2(w.x, w.y));
+  };
+  switch (d.kind) {
+    case ShapeDesc::Kind::Box: {
+      float hx = d.size.x * 0.5f, hy = d.size.y * 0.5f;
+      b2Vec2 v[4] = {toBody({-hx, -hy}), toBody({hx, -hy}), toBody({hx, hy}), toBody({-hx, hy})};
+      float area = std::fabs(b2Cross(v[1] - v[0], v[3] - v[0]));
+      float minSide = std::min(b2Distance(v[0], v[1]), b2Distance(v[0], v[3]));
+      if (!(minSide > 2 * b2_linearSlop) || !(area > 0)) return false;
+      out.poly.Set(v, 4);
+      out.shape = &out.poly;
+      return true;
+    }
+    case ShapeDesc::Kind::Circle: {
+      Vec3 s = t->lossyScale();
+      float r = d.radius * std::max(std::fabs(s.x), std::fabs(s.y));
+      if (!(r > b2_linearSlop)) return false;
+      out.circle.m_p = toBody({0, 0});
+      out.circle.m_radius = r;
+      out.shape = &out.circle;
+      return true;
+    }
+    case ShapeDesc::Kind::Chain: {
+      std::vector<b2Vec2> v;
+      v.reserve(d.points.size());
+      const float weld = 2 * b2_linearSlop;
+      for (Vec2 p : d.points) {
+        b2Vec2 q = toBody(p);
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
+        if (!v.empty() && b2DistanceSquared(v.back(), q) <= weld * weld) continue;
+        v.push_back(q);
+      }
+      if (d.loop && v.size() > 1 && b2DistanceSquared(v.back(), v.front()) <= weld * weld) v.pop_back();
+      auto make = [&](b2ChainShape& chain, const std::vector<b2Vec2>& pts) {
+        if (d.loop) {
+          chain.CreateLoop(pts.data(), int32(pts.size()));
+        } else {
+          b2Vec2 prev = pts[0] + (pts[0] - pts[1]);
+          b2Vec2 next = pts.back() + (pts.back() - pts[pts.size() - 2]);
+          chain.CreateChain(pts.data(), int32(pts.size()), prev, next);
+        }
+      };
+      if (v.size() < (d.loop ? 3u : 2u)) return false;
+      make(out.chain, v);
+      std::vector<b2Vec2> rev(v.rbegin(), v.rend());
+      make(out.chainBack, rev);
+      out.shape = &out.chain;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Box2D leaves sleeping bodies asleep when what holds them up moves or
+// vanishes; wake everything touching `body` so it reacts.
+void WakeTouching(b2Body* body) {
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
+struct QueryAll : b2QueryCallback {
+  std::vector<b2Fixture*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    found.push_back(f);
+    return true;
+  }
+};
+
+}  // namespace
+
+// --- records -----------------------------------------------------------------
+
+BodyRec::~BodyRec() { PhysicsWorld::Get().RemoveBody(this); }
+ColliderRec::~ColliderRec() { PhysicsWorld::Get().RemoveCollider(this); }
+
+// --- the world -----------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Get() {
+  // Never destroyed: components may unregister from it at exit.
+  static PhysicsWorld* w = new PhysicsWorld();
+  return *w;
+}
+
+PhysicsWorld::PhysicsWorld() {
+  worldUsed_ = true;
+  RenewIfEmpty();
+  World::AddHook(FrameStage::PhysicsStep, [] { Get().Step(Time::fixedDeltaTime); });
+}
+
+void PhysicsWorld::RenewIfEmpty() {
+  if (!worldUsed_ || !bodies_.empty()) return;
+  world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
+  world_->SetContactListener(this);
+  world_->SetContactFilter(this);
+  contacts_.clear();
+  overlapKeys_.clear();
+  worldUsed_ = false;
+}
+
+PairKey PhysicsWorld::KeyOf(const ColliderRec* a, const ColliderRec* b) {
+  return a->id < b->id ? PairKey{a->id, b->id} : PairKey{b->id, a->id};
+}
+
+ContactRec* PhysicsWorld::Find(const PairKey& k) {
+  auto it = contacts_.find(k);
+  return it == contacts_.end() ? nullptr : &it->second;
+}
+
+void PhysicsWorld::AddBody(BodyRec* r) {
+  bodies_.push_back(r);
+  if (r->rb) hierarchyDirty_ = true;
+}
+
+void PhysicsWorld::RemoveBody(BodyRec* r) {
+  for (ColliderRec* c : r->colliders) {
+    c->fixture = c->back = nullptr;  // freed with the body
+    c->body = nullptr;
+    c->attachDirty = true;
+    c->rebuild = true;
+  }
+  r->colliders.clear();
+  if (r->body) {
+    b2Body* b = r->body;
+    r->body = nullptr;
+    WakeTouching(b);
+    world_->DestroyBody(b);
+  }
+  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end());
+  if (r->rb) hierarchyDirty_ = true;
+  RenewIfEmpty();
+}
+
+void PhysicsWorld::AddCollider(ColliderRec* r) {
+  r->id = nextColliderId_++;
+  colliders_.push_back(r);
+}
+
+void PhysicsWorld::RemoveCollider(ColliderRec* r) {
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    if (it->second.a == r || it->second.b == r)
+      it = contacts_.erase(it);
+    else
+      ++it;
+  }
+  DestroyFixture(r);
+  Detach(r);
+  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), r), colliders_.end());
+}
+
+void PhysicsWorld::Attach(ColliderRec* c, BodyRec* b) {
+  c->body = b;
+  b->colliders.push_back(c);
+}
+
+void PhysicsWorld::Detach(ColliderRec* c) {
+  if (!c->body) return;
+  auto& v = c->body->colliders;
+  v.erase(std::remove(v.begin(), v.end(), c), v.end());
+  c->body = nullptr;
+}
+
+void PhysicsWorld::DestroyFixture(ColliderRec* c) {
+  if (!c->fixture) return;
+  b2Fixture* f = c->fixture;
+  b2Fixture* back = c->back;
+  c->fixture = c->back = nullptr;
+  if (c->body && c->body->body) {
+    WakeTouching(c->body->body);
+    c->body->body->DestroyFixture(f);
+    if (back) c->body->body->DestroyFixture(back);
+    c->body->massDirty = true;
+  }
+}
+
+bool PhysicsWorld::Live(const ColliderRec* r) {
+  if (!r || !r->col || !r->body || !r->body->body) return false;
+  const Collider* col = r->col;
+  if (!col->isActiveAndEnabled() || col->gameObject()->IsDestroyed()) return false;
+  if (const RigidBody* rb = r->body->rb)
+    if (!rb->simulated || !rb->isActiveAndEnabled()) return false;
+  return true;
+}
+
+bool PhysicsWorld::AnyTouching(const ColliderRec* r, const std::function<bool(const Collider*)>& pred) const {
+  for (auto& [k, c] : contacts_) {
+    if (!c.reported || (c.a != r && c.b != r)) continue;
+    const ColliderRec* other = c.a == r ? c.b : c.a;
+    if (Live(r) && Live(other) && pred(other->col)) return true;
+  }
+  return false;
+}
+
+BodyType PhysicsWorld::TypeOf(const BodyRec* b) { return b && b->rb ? b->rb->bodyType : BodyType::Static; }
+
+void PhysicsWorld::OnColliderEnabled(ColliderRec* r) {
+  r->rebuild = true;
+  r->attachDirty = true;
+}
+
+void PhysicsWorld::OnColliderDisabled(ColliderRec* r) {
+  r->rebuild = true;
+  EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a == arg || c.b == arg; }, r);
+}
+
+void PhysicsWorld::OnLayerMatrixChanged(int a, int b, bool collide) {
+  refilterLayers_ |= (1u << a) | (1u << b);
+  if (collide) return;
+  struct Pair { int a, b; } pair{a, b};
+  EndContactsWhere(
+      [](const ContactRec& c, const void* arg) {
+        auto* p = static_cast<const Pair*>(arg);
+        int la = LayerOf(c.a), lb = LayerOf(c.b);
+        return (la == p->a && lb == p->b) || (la == p->b && lb == p->a);
+      },
+      &pair);
+}
+
+void PhysicsWorld::EndContactsWhere(bool (*match)(const ContactRec&, const void*), const void* arg) {
+  std::vector<PairKey> keys;
+  for (auto& [k, r] : contacts_)
+    if (r.reported && match(r, arg)) keys.push_back(k);
+  for (auto& k : keys) {
+    ContactRec* r = Find(k);
+    if (!r || !r->reported) continue;
+    r->reported = false;
+    ContactRec copy = *r;
+    SendEnterStayExit(copy, EXIT);
+  }
+}
+
+// --- Box2D callbacks (no user code runs here) ---------------------------------
+
+void PhysicsWorld::BeginContact(b2Contact* c) {
+  ColliderRec* a = RecOf(c->GetFixtureA());
+  ColliderRec* b = RecOf(c->GetFixtureB());
+  if (!a || !b) return;
+  PairKey k = KeyOf(a, b);
+  ContactRec& r = contacts_[k];
+  if (!r.a) {
+    r.a = a->id < b->id ? a : b;
+    r.b = a->id < b->id ? b : a;
+  }
+  ++r.b2Count;
+}
+
+void PhysicsWorld::EndContact(b2Contact* c) {
+  ColliderRec* a = RecOf(c->GetFixtureA());
+  ColliderRec* b = RecOf(c->GetFixtureB());
+  if (!a || !b) return;
+  if (ContactRec* r = Find(KeyOf(a, b)))
+    if (r->b2Count > 0) --r->b2Count;
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  ColliderRec* a = RecOf(fa);
+  ColliderRec* b = RecOf(fb);
+  if (!a || !b) return true;
+  if (!Live(a) || !Live(b)) return false;
+  return LayersCollide(LayerOf(a), LayerOf(b));
+}
+
+// --- keeping Box2D in line with the components ---------------------------------
+
+void PhysicsWorld::Sync() {
+  if (dispatching_ || inStep_) return;
+  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i]);
+  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(colliders_[i]);
+  for (BodyRec* b : bodies_) {
+    b->shapesDirty = false;
+    if (b->massDirty) ApplyMass(b);
+  }
+  hierarchyDirty_ = false;
+  refilterLayers_ = 0;
+}
+
+void PhysicsWorld::SyncBody(BodyRec* b) {
+  Transform* t = b->obj->transform();
+  RigidBody* rb = b->rb;
+  bool enabled = !rb || (rb->simulated && rb->isActiveAndEnabled() && !b->obj->IsDestroyed());
+  if (!b->body) {
+    Pose pose = PoseOf(t);
+    b2BodyDef d;
+    d.position = pose.p;
+    d.angle = pose.angle;
+    d.enabled = enabled;
+    d.userData.pointer = reinterpret_cast<uintptr_t>(b);
+    if (rb) {
+      b->type = rb->bodyType;
+      b->gravityScale = rb->gravityScale;
+      b->drag = rb->drag;
+      b->angularDrag = rb->angularDrag;
+      b->constraints = rb->constraints;
+      b->mass = rb->mass;
+      d.type = ToB2(b->type);
+      d.gravityScale = b->gravityScale;
+      d.linearDamping = std::max(0.0f, b->drag);
+      d.angularDamping = std::max(0.0f, b->angularDrag);
+      d.fixedRotation = HasFlag(b->constraints, RigidbodyConstraints::FreezeRotation);
+      if (b->hasPendingVelocity) d.linearVelocity = b2Vec2(b->pendingVelocity.x, b->pendingVelocity.y);
+      if (b->hasPendingAngular) d.angularVelocity = b->pendingAngular;
+    } else {
+      b->type = BodyType::Static;
+      d.type = b2_staticBody;
+    }
+    b->enabled = enabled;
+    b->hasPendingVelocity = b->hasPendingAngular = false;
+    b->body = world_->CreateBody(&d);
+    worldUsed_ = true;
+    b->version = t->WorldVersion();
+    b->scaleKey = t->lossyScale();
+    Vec3 e = t->eulerAngles();
+    b->rotXKey = e.x;
+    b->rotYKey = e.y;
+    b->lastPos = pose.p;
+    b->lastAngle = pose.angle;
+    b->massDirty = true;
+    return;
+  }
+  b2Body* body = b->body;
+  if (rb) {
+    if (rb->bodyType != b->type) {
+      b->type = rb->bodyType;
+      WakeTouching(body);
+      body->SetType(ToB2(b->type));
+      b->massDirty = true;
+    }
+    if (rb->gravityScale != b->gravityScale) body->SetGravityScale(b->gravityScale = rb->gravityScale);
+    if (rb->drag != b->drag) body->SetLinearDamping(std::max(0.0f, b->drag = rb->drag));
+    if (rb->angularDrag != b->angularDrag) body->SetAngularDamping(std::max(0.0f, b->angularDrag = rb->angularDrag));
+    if (rb->constraints != b->constraints) {
+      b->constraints = rb->constraints;
+      body->SetFixedRotation(HasFlag(b->constraints, RigidbodyConstraints::FreezeRotation));
+      b->massDirty = true;
+    }
+    if (rb->mass != b->mass) {
+      b->mass = rb->mass;
+      b->massDirty = true;
+    }
+  }
+  if (enabled != b->enabled) {
+    b->enabled = enabled;
+    WakeTouching(body);
+    body->SetEnabled(enabled);
+  }
+  unsigned long long v = t->WorldVersion();
+  if (v != b->version) {
+    // The game wrote the transform: move the body there, keeping its velocity.
+    b->version = v;
+    Pose pose = PoseOf(t);
+    if (pose.p != body->GetPosition() || pose.angle != body->GetAngle()) {
+      WakeTouching(body);
+      body->SetTransform(pose.p, pose.angle);
+      if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+    }
+    b->lastPos = pose.p;
+    b->lastAngle = pose.angle;
+    Vec3 s = t->lossyScale();
+    Vec3 e = t->eulerAngles();
+    if (!(s == b->scaleKey) || e.x != b->rotXKey || e.y != b->rotYKey) {
+      b->scaleKey = s;
+      b->rotXKey = e.x;
+      b->rotYKey = e.y;
+      b->shapesDirty = true;
+    }
+  }
+}
+
+void PhysicsWorld::SyncCollider(ColliderRec* c) {
+  Collider* col = c->col;
+  GameObject* obj = col->gameObject();
+  if (!col->isActiveAndEnabled() || obj->IsDestroyed()) {
+    if (c->fixture) DestroyFixture(c);
+    c->rebuild = true;
+    return;
+  }
+  Transform* t = obj->transform();
+  unsigned long long v = t->WorldVersion();
+  bool moved = v != c->colVersion;
+  c->colVersion = v;
+  auto relOf = [&](BodyRec* b) -> unsigned long long {
+    return b->obj == obj ? 0ull : v - b->obj->transform()->WorldVersion();
+  };
+  bool reattach = c->attachDirty || hierarchyDirty_ || !c->body;
+  if (!reattach && moved) reattach = !c->body->rb || relOf(c->body) != c->relKey;
+  if (reattach) {
+    c->attachDirty = false;
+    RigidBody* rb = obj->GetComponentInParent<RigidBody>();
+    BodyRec* target;
+    if (rb) {
+      target = rb->Rec();
+    } else {
+      if (!c->own) {
+        c->own = std::make_unique<BodyRec>();
+        c->own->obj = obj;
+        AddBody(c->own.get());
+      }
+      target = c->own.get();
+    }
+    if (target != c->body) {
+      DestroyFixture(c);
+      Detach(c);
+      Attach(c, target);
+      c->rebuild = true;
+      if (rb && c->own) c->own.reset();
+    }
+    if (!target->body) SyncBody(target);
+  }
+  BodyRec* b = c->body;
+  bool geometry = c->rebuild || b->shapesDirty;
+  unsigned long long rel = relOf(b);
+  if (rel != c->relKey) {
+    c->relKey = rel;
+    geometry = true;
+  }
+  col->Describe(c->scratch);
+  if (!(c->scratch == c->applied)) geometry = true;
+  bool full = c->rebuild || !c->fixture;
+  if (col->isTrigger != c->trigger) {
+    c->trigger = col->isTrigger;
+    geometry = full = true;  // contacts restart as the other kind
+  }
+  if (geometry) {
+    c->rebuild = false;
+    if (!(c->scratch == c->applied)) c->applied = c->scratch;
+    c->material = col->material;
+    c->layer = obj->layer;
+    BuiltShape s;
+    if (!BuildShape(c, b->body->GetTransform(), s)) {
+      DestroyFixture(c);
+      if (!c->degenerateReported) {
+        c->degenerateReported = true;
+        Log::Error("collider on '" + obj->name + "' has no usable shape (zero size or too few points)");
+      }
+      return;
+    }
+    b2Shape* old = c->fixture ? c->fixture->GetShape() : nullptr;
+    if (!full && old && old->GetType() == s.shape->GetType() && s.shape != &s.chain) {
+      if (s.shape == &s.poly)
+        *static_cast<b2PolygonShape*>(old) = s.poly;
+      else
+        *static_cast<b2CircleShape*>(old) = s.circle;
+      WakeTouching(b->body);
+      b->body->SetTransform(b->body->GetPosition(), b->body->GetAngle());  // refresh the broad phase
+      if (b->body->GetType() == b2_dynamicBody) b->body->SetAwake(true);
+    } else {
+      DestroyFixture(c);
+      b2FixtureDef fd;
+      fd.shape = s.shape;
+      fd.density = 1;
+      fd.friction = std::max(0.0f, c->material.friction);
+      fd.restitution = std::max(0.0f, c->material.bounciness);
+      fd.isSensor = c->trigger;
+      fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+      c->fixture = b->body->CreateFixture(&fd);
+      if (s.shape == &s.chain) {
+        fd.shape = &s.chainBack;
+        c->back = b->body->CreateFixture(&fd);
+      }
+    }
+    b->massDirty = true;
+    return;
+  }
+  if (!c->fixture) return;
+  if (!(col->material == c->material)) {
+    c->material = col->material;
+    for (b2Fixture* f : {c->fixture, c->back}) {
+      if (!f) continue;
+      f->SetFriction(std::max(0.0f, c->material.friction));
+      f->SetRestitution(std::max(0.0f, c->material.bounciness));
+    }
+    for (b2ContactEdge* e = b->body->GetContactList(); e; e = e->next)
+      if (RecOf(e->contact->GetFixtureA()) == c || RecOf(e->contact->GetFixtureB()) == c) {
+        e->contact->ResetFriction();
+        e->contact->ResetRestitution();
+      }
+  }
+  if (obj->layer != c->layer || ((refilterLayers_ >> std::clamp(c->layer, 0, 31)) & 1u)) {
+    c->layer = obj->layer;
+    c->fixture->Refilter();
+    if (c->back) c->back->Refilter();
+  }
+}
+
+void PhysicsWorld::ApplyMass(BodyRec* b) {
+  b->massDirty = false;
+  if (!b->body || !b->rb || b->body->GetType() != b2_dynamicBody) return;
+  b->body->ResetMassData();
+  b2MassData md;
+  b->body->GetMassData(&md);
+  float m = std::max(b->rb->mass, 1e-4f);
+  if (md.mass > 0) {
+    float cc = b2Dot(md.center, md.center);
+    float inertiaAtCenter = md.I - md.mass * cc;
+    md.I = inertiaAtCenter * (m / md.mass) + m * cc;
+  } else {
+    md.center.SetZero();
+    md.I = m * 0.1f;
+  }
+  md.mass = m;
+  b->body->SetMassData(&md);
+}
+
+// --- the step ------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0) return;
+  Sync();
+  b2Vec2 g(Physics::gravity.x, Physics::gravity.y);
+  if (g != world_->GetGravity()) world_->SetGravity(g);
+  PreStep(dt);
+  inStep_ = true;
+  world_->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  inStep_ = false;
+  PostStep();
+  OverlapPass();
+  Deliver();
+  WriteBack();
+  // What the callbacks changed reaches Box2D at the next Sync: before the next
+  // step and before any query, so nothing observes the gap.
+}
+
+void PhysicsWorld::PreStep(float dt) {
+  for (BodyRec* b : bodies_) {
+    b2Body* body = b->body;
+    if (!b->rb || !body || !body->IsEnabled()) continue;
+    b->preVelocity = body->GetLinearVelocity();
+    if (b->pendingForce != Vec2{} || b->pendingTorque != 0) {
+      body->ApplyForceToCenter(b2Vec2(b->pendingForce.x, b->pendingForce.y), true);
+      body->ApplyTorque(b->pendingTorque, true);
+      b->pendingForce = {};
+      b->pendingTorque = 0;
+    }
+    if (body->GetType() == b2_staticBody) {
+      b->hasMoveTarget = false;
+      continue;
+    }
+    // Box2D's fixed rotation still integrates a set angular velocity.
+    if (HasFlag(b->constraints, RigidbodyConstraints::FreezeRotation) && body->GetAngularVelocity() != 0)
+      body->SetAngularVelocity(0);
+    bool fx = HasFlag(b->constraints, RigidbodyConstraints::FreezePositionX);
+    bool fy = HasFlag(b->constraints, RigidbodyConstraints::FreezePositionY);
+    if (fx || fy) {
+      b2Vec2 v = body->GetLinearVelocity();
+      if (fx) v.x = 0;
+      if (fy) v.y = 0;
+      body->SetLinearVelocity(v);
+      b->prePos = body->GetPosition();
+    }
+    if (b->hasMoveTarget) {
+      b->savedVelocity = body->GetLinearVelocity();
+      b2Vec2 to(b->moveTarget.x, b->moveTarget.y);
+      body->SetLinearVelocity((1.0f / dt) * (to - body->GetPosition()));
+      body->SetAwake(true);
+    }
+  }
+}
+
+void PhysicsWorld::PostStep() {
+  for (BodyRec* b : bodies_) {
+    b2Body* body = b->body;
+    if (!b->rb || !body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+    if (b->hasMoveTarget) {
+      b->hasMoveTarget = false;
+      body->SetTransform(b2Vec2(b->moveTarget.x, b->moveTarget.y), body->GetAngle());
+      body->SetLinearVelocity(b->savedVelocity);
+    }
+    bool fx = HasFlag(b->constraints, RigidbodyConstraints::FreezePositionX);
+    bool fy = HasFlag(b->constraints, RigidbodyConstraints::FreezePositionY);
+    if (fx || fy) {
+      b2Vec2 p = body->GetPosition();
+      b2Vec2 v = body->GetLinearVelocity();
+      if (fx) { p.x = b->prePos.x; v.x = 0; }
+      if (fy) { p.y = b->prePos.y; v.y = 0; }
+      if (p != body->GetPosition()) body->SetTransform(p, body->GetAngle());
+      body->SetLinearVelocity(v);
+    }
+    // A body resting on something reads exactly zero rather than solver noise.
+    if (body->GetType() == b2_dynamicBody && body->IsAwake()) {
+      b2Vec2 v = body->GetLinearVelocity();
+      float w = body->GetAngularVelocity();
+      if ((v.x != 0 || v.y != 0 || w != 0) && b2Dot(v, v) < b2_linearSleepTolerance * b2_linearSleepTolerance &&
+          std::fabs(w) < b2_angularSleepTolerance) {
+        bool resting = false;
+        for (b2ContactEdge* e = body->GetContactList(); e && !resting; e = e->next) {
+          b2Contact* ct = e->contact;
+          resting = ct->IsTouching() && ct->IsEnabled() && !ct->GetFixtureA()->IsSensor() &&
+                    !ct->GetFixtureB()->IsSensor();
+        }
+        if (resting) {
+          body->SetLinearVelocity(b2Vec2(0, 0));
+          body->SetAngularVelocity(0);
+        }
+      }
+    }
+  }
+}
+
+// Box2D makes no contacts unless a dynamic body takes part; trigger pairs of
+// a kinematic body with a static or kinematic one are found here.
+void PhysicsWorld::OverlapPass() {
+  for (auto& k : overlapKeys_)
+    if (ContactRec* r = Find(k)) r->overlap = false;
+  overlapKeys_.clear();
+  QueryAll q;
+  for (BodyRec* b : bodies_) {
+    b2Body* body = b->body;
+    if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      ColliderRec* fr = RecOf(f);
+      if (!Live(fr)) continue;
+      int fc = f->GetShape()->GetChildCount();
+      for (int child = 0; child < fc; ++child) {
+        q.found.clear();
+        world_->QueryAABB(&q, f->GetAABB(child));
+        for (b2Fixture* g : q.found) {
+          b2Body* gb = g->GetBody();
+          if (gb == body || gb->GetType() == b2_dynamicBody) continue;
+          if (!f->IsSensor() && !g->IsSensor()) continue;
+          ColliderRec* gr = RecOf(g);
+          if (!gr || !ShouldCollide(f, g)) continue;
+          PairKey k = KeyOf(fr, gr);
+          if (ContactRec* r = Find(k); r && r->overlap) continue;
+          bool hit = false;
+          int gc = g->GetShape()->GetChildCount();
+          for (int gi = 0; gi < gc && !hit; ++gi)
+            hit = b2TestOverlap(f->GetShape(), child, g->GetShape(), gi, body->GetTransform(), gb->GetTransform());
+          if (!hit) continue;
+          ContactRec& r = contacts_[k];
+          if (!r.a) {
+            r.a = fr->id < gr->id ? fr : gr;
+            r.b = fr->id < gr->id ? gr : fr;
+          }
+          r.overlap = true;
+          overlapKeys_.push_back(k);
+        }
+      }
+    }
+  }
+}
+
+bool PhysicsWorld::PairAllowed(const ContactRec& r) const {
+  if (!Live(r.a) || !Live(r.b) || r.a->body == r.b->body) return false;
+  if (!LayersCollide(LayerOf(r.a), LayerOf(r.b))) return false;
+  BodyType ta = TypeOf(r.a->body), tb = TypeOf(r.b->body);
+  if (r.a->col->isTrigger || r.b->col->isTrigger) return ta != BodyType::Static || tb != BodyType::Static;
+  return ta == BodyType::Dynamic || tb == BodyType::Dynamic;
+}
+
+void PhysicsWorld::Deliver() {
+  // Callbacks never erase records (only component destructors do, at the end
+  // of the frame) and no contacts begin while they run, so walking the table
+  // directly is safe.
+  dispatching_ = true;
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    ContactRec& r = it->second;
+    bool touching = (r.b2Count > 0 || r.overlap) && PairAllowed(r);
+    if (touching) {
+      int phase = r.reported ? STAY : ENTER;
+      if (!r.reported) {
+        r.reported = true;
+        r.trigger = r.a->col->isTrigger || r.b->col->isTrigger;
+      }
+      ContactRec copy = r;
+      SendEnterStayExit(copy, phase);
+    } else if (r.reported) {
+      r.reported = false;
+      ContactRec copy = r;
+      SendEnterStayExit(copy, EXIT);
+    }
+    if (!r.reported && r.b2Count == 0 && !r.overlap)
+      it = contacts_.erase(it);
+    else
+      ++it;
+  }
+  dispatching_ = false;
+}
+
+void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
+  bool wasDispatching = dispatching_;
+  dispatching_ = true;
+  auto side = [&](ColliderRec* self, ColliderRec* other) {
+    std::vector<Behaviour*> receivers;  // stays unallocated when nobody listens
+    GameObject* obj = self->col->gameObject();
+    CollectReceivers(obj, receivers);
+    if (self->body && self->body->obj != obj) CollectReceivers(self->body->obj, receivers);
+    if (receivers.empty()) return;
+    Collider* otherCol = other->col;
+    if (r.trigger) {
+      for (Behaviour* b : receivers) {
+        if (!b->isActiveAndEnabled() || b->gameObject()->IsDestroyed()) continue;
+        Guarded(b, "trigger callback", [&] {
+          if (phase == ENTER) b->OnTriggerEnter(otherCol);
+          else if (phase == STAY) b->OnTriggerStay(otherCol);
+          else b->OnTriggerExit(otherCol);
+        });
+      }
+      return;
+    }
+    Collision c;
+    c.collider = otherCol;
+    c.otherCollider = self->col;
+    c.gameObject = otherCol->gameObject();
+    c.rigidbody = other->body ? other->body->rb : nullptr;
+    // On enter, the velocities the two came together with.
+    b2Vec2 rv = phase == ENTER ? PreVelocityOf(other->body) - PreVelocityOf(self->body)
+                               : VelocityOf(other->body) - VelocityOf(self->body);
+    c.relativeVelocity = {rv.x, rv.y};
+    if (phase != EXIT && self->fixture && other->fixture && self->body && self->body->body) {
+      for (b2ContactEdge* e = self->body->body->GetContactList(); e; e = e->next) {
+        b2Contact* ct = e->contact;
+        b2Fixture* fa = ct->GetFixtureA();
+        b2Fixture* fb = ct->GetFixtureB();
+        ColliderRec* ra = RecOf(fa);
+        ColliderRec* rb = RecOf(fb);
+        bool mine = (ra == self && rb == other) || (ra == other && rb == self);
+        if (!mine || !ct->IsTouching()) continue;
+        b2WorldManifold wm;
+        ct->GetWorldManifold(&wm);
+        b2Vec2 n = ra == self ? -wm.normal : wm.normal;
+        if (c.contacts.empty()) c.normal = {n.x, n.y};
+        for (int i = 0; i < ct->GetManifold()->pointCount; ++i)
+          c.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {n.x, n.y}, wm.separations[i]});
+      }
+    }
+    for (Behaviour* b : receivers) {
+      if (!b->isActiveAndEnabled() || b->gameObject()->IsDestroyed()) continue;
+      Guarded(b, "collision callback", [&] {
+        if (phase == ENTER) b->OnCollisionEnter(c);
+        else if (phase == STAY) b->OnCollisionStay(c);
+        else b->OnCollisionExit(c);
+      });
+    }
+  };
+  side(r.a, r.b);
+  side(r.b, r.a);
+  dispatching_ = wasDispatching;
+}
+
+void PhysicsWorld::WriteBack() {
+  for (BodyRec* b : bodies_) {
+    b2Body* body = b->body;
+    if (!b->rb || !body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+    Transform* t = b->obj->transform();
+    if (t->WorldVersion() != b->version) continue;  // moved by the game meanwhile: the game wins
+    b2Vec2 p = body->GetPosition();
+    float a = body->GetAngle();
+    if (p == b->lastPos && a == b->lastAngle) continue;
+    if (p != b->lastPos) {
+      float z = t->position().z;
+      t->SetPosition({p.x, p.y, z});
+    }
+    if (a != b->lastAngle) {
+      Vec3 e = t->eulerAngles();
+      t->SetEulerAngles({e.x, e.y, a * RAD2DEG});
+    }
+    b->lastPos = p;
+    b->lastAngle = a;
+    b->version = t->WorldVersion();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#pragma once
+// The Box2D world behind the physics components (internal to engine/physics).
+// Components own their records; the world keeps plain lists of them and the
+// contact bookkeeping. User code never runs while Box2D is stepping: contacts
+// are counted during the step and delivered after it.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class Behaviour;
+class RigidBody;
+
+namespace physics_detail {
+
+struct ColliderRec;
+
+struct BodyRec {
+  RigidBody* rb = nullptr;     // null for the static body of a bare collider
+  GameObject* obj = nullptr;   // whose transform the body follows
+  b2Body* body = nullptr;
+  std::vector<ColliderRec*> colliders;
+  unsigned long long version = ~0ull;  // transform version the body last matched
+  Vec3 scaleKey{1, 1, 1};
+  float rotXKey = 0, rotYKey = 0;
+  b2Vec2 lastPos{0, 0};
+  float lastAngle = 0;
+  bool shapesDirty = false;
+  bool massDirty = true;
+  // Values last handed to Box2D.
+  BodyType type = BodyType::Static;
+  float gravityScale = 1, drag = 0, angularDrag = 0, mass = 1;
+  RigidbodyConstraints constraints = RigidbodyConstraints::None;
+  bool enabled = true;
+  // Waiting for the body to exist, or for the next step.
+  Vec2 pendingVelocity;
+  float pendingAngular = 0;
+  bool hasPendingVelocity = false, hasPendingAngular = false;
+  Vec2 pendingForce;
+  float pendingTorque = 0;
+  bool hasMoveTarget = false;
+  Vec2 moveTarget;
+  b2Vec2 savedVelocity{0, 0};
+  b2Vec2 prePos{0, 0};
+  b2Vec2 preVelocity{0, 0};  // before the last step, for the impact of a new contact
+  ~BodyRec();
+};
+
+struct ColliderRec {
+  Collider* col = nullptr;
+  unsigned long long id = 0;  // creation order, keys the contact table
+  BodyRec* body = nullptr;
+  std::unique_ptr<BodyRec> own;  // static body when no body is up the chain
+  b2Fixture* fixture = nullptr;
+  b2Fixture* back = nullptr;  // an edge chain's reversed twin: Box2D chains are one-sided
+  bool attachDirty = true;
+  bool rebuild = true;
+  unsigned long long colVersion = ~0ull;
+  unsigned long long relKey = ~0ull;
+  int layer = 0;
+  bool trigger = false;
+  PhysicsMaterial material;
+  ShapeDesc applied, scratch;
+  bool degenerateReported = false;
+  ~ColliderRec();
+};
+
+struct ContactRec {
+  ColliderRec* a = nullptr;
+  ColliderRec* b = nullptr;
+  int b2Count = 0;       // touching Box2D contacts (a chain makes several)
+  bool overlap = false;  // found by our own pass for non-dynamic trigger pairs
+  bool reported = false; // Enter sent, Exit not yet
+  bool trigger = false;  // the kind announced on Enter
+};
+
+using PairKey = std::pair<unsigned long long, unsigned long long>;
+
+}  // namespace physics_detail
+
+class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
+ public:
+  static PhysicsWorld& Get();
+
+  // Brings Box2D in line with the components (creations, removals, field and
+  // transform changes). Does nothing while contacts are being delivered.
+  void Sync();
+  void Step(float dt);
+
+  void AddBody(physics_detail::BodyRec* r);
+  void RemoveBody(physics_detail::BodyRec* r);
+  void AddCollider(physics_detail::ColliderRec* r);
+  void RemoveCollider(physics_detail::ColliderRec* r);
+  void OnColliderEnabled(physics_detail::ColliderRec* r);
+  void OnColliderDisabled(physics_detail::ColliderRec* r);
+  void OnBodyChanged() { hierarchyDirty_ = true; }
+  void OnLayerMatrixChanged(int a, int b, bool collide);
+
+  // Whether `r` has an announced contact with a collider that `pred` accepts.
+  bool AnyTouching(const physics_detail::ColliderRec* r, const std::function<bool(const Collider*)>& pred) const;
+
+  // Live for contacts and queries: enabled, active, not destroyed, simulated.
+  static bool Live(const physics_detail::ColliderRec* r);
+  static BodyType TypeOf(const physics_detail::BodyRec* b);
+
+  b2World& world() { return *world_; }
+  bool delivering() const { return dispatching_; }
+
+  // b2ContactListener / b2ContactFilter.
+  void BeginContact(b2Contact* c) override;
+  void EndContact(b2Contact* c) override;
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+  static uint32_t layerMasks[32];
+
+ private:
+  PhysicsWorld();
+  void SyncBody(physics_detail::BodyRec* b);
+  void SyncCollider(physics_detail::ColliderRec* c);
+  void Attach(physics_detail::ColliderRec* c, physics_detail::BodyRec* b);
+  void Detach(physics_detail::ColliderRec* c);
+  void DestroyFixture(physics_detail::ColliderRec* c);
+  void BuildFixture(physics_detail::ColliderRec* c);
+  void ApplyMass(physics_detail::BodyRec* b);
+  void RenewIfEmpty();
+  void PreStep(float dt);
+  void PostStep();
+  void OverlapPass();
+  void Deliver();
+  void WriteBack();
+  bool PairAllowed(const physics_detail::ContactRec& r) const;
+  void SendEnterStayExit(physics_detail::ContactRec& r, int phase);
+  void EndContactsWhere(bool (*match)(const physics_detail::ContactRec&, const void*), const void* arg);
+  physics_detail::ContactRec* Find(const physics_detail::PairKey& k);
+  static physics_detail::PairKey KeyOf(const physics_detail::ColliderRec* a, const physics_detail::ColliderRec* b);
+
+  // Renewed whenever the last body has gone (a world reset, an empty scene), so
+  // each run starts from the same Box2D state and plays out the same.
+  std::unique_ptr<b2World> world_;
+  bool worldUsed_ = false;
+  std::vector<physics_detail::BodyRec*> bodies_;
+  std::vector<physics_detail::ColliderRec*> colliders_;
+  std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
+  std::vector<physics_detail::PairKey> overlapKeys_;
+  unsigned long long nextColliderId_ = 1;
+  uint32_t refilterLayers_ = 0;
+  bool hierarchyDirty_ = true;
+  bool dispatching_ = false;
+  bool inStep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+float Camera::aspect() const { return Screen::aspect(); }
+
+float Camera::PixelsPerUnit() const {
+  return orthographicSize > 0 ? float(Screen::height) / (2 * orthographicSize) : 1.0f;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
+  Vec3 c = transform()->position();
+  float ppu = PixelsPerUnit();
+  return {c.x + (s.x - Screen::width * 0.5f) / ppu, c.y + (s.y - Screen::height * 0.5f) / ppu, c.z + s.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
+  Vec3 c = transform()->position();
+  float ppu = PixelsPerUnit();
+  return {Screen::width * 0.5f + (w.x - c.x) * ppu, Screen::height * 0.5f + (w.y - c.y) * ppu, w.z - c.z};
+}
+
+Camera* Camera::main() {
+  for (auto& o : World::Current().Objects()) {
+    if (o->IsDestroyed() || !o->activeInHierarchy() || o->tag != "MainCamera") continue;
+    for (Camera* c : o->GetComponents<Camera>())
+      if (c->enabled()) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

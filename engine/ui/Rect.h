@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A rectangle with its origin at the bottom-left corner, y up.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const Rect&) const = default;
+  float xMin() const { return x; }
+  float yMin() const { return y; }
+  float xMax() const { return x + width; }
+  float yMax() const { return y + height; }
+  Vec2 min() const { return {x, y}; }
+  Vec2 size() const { return {width, height}; }
+  Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The first scene: the run-wide objects that survive every later scene, and
+// the loader that brings up the main menu.
+#include "core/GameData.h"
+#include "core/LoadingScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "scenes/SceneNames.h"
+
+using namespace engine;
+
+namespace {
+
+void BuildBoot() {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform()->SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>();
+
+  GameObject* data = GameObject::Create("GameData");
+  data->AddComponent<GameData>();
+
+  GameObject* loader = GameObject::Create("LoadingScene");
+  auto* loading = loader->AddComponent<LoadingScene>();
+  loading->gCanvasLoading = Resources::LoadTemplate("CanvasLoading");
+}
+
+const bool registered = [] {
+  SceneManager::Register(scenes::BOOT, BuildBoot);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/TestWorld.h"
+#include "tests/engine/render/TestSprites.h"
+
+using namespace engine;
+using engine::testing::TestWorld;
+
+namespace {
+
+struct Entry {
+  const char* name;
+  const char* layer;
+  int order;
+  float z;
+};
+
+std::vector<std::string> Names(const std::vector<SpriteRenderer*>& list) {
+  std::vector<std::string> out;
+  for (auto* sr : list) out.push_back(sr->gameObject()->name);
+  return out;
+}
+
+SpriteRenderer* Make(const Entry& e) {
+  auto* g = GameObject::Create(e.name);
+  g->transform()->SetPosition({0, 0, e.z});
+  auto* sr = g->AddComponent<SpriteRenderer>("box");
+  sr->SetSortingLayerName(e.layer);
+  sr->sortingOrder = e.order;
+  return sr;
+}
+
+}  // namespace
+
+TEST(DrawOrder, LayerThenOrderThenDepthThenCreation) {
+  TestWorld world;
+  testsprites::Install();
+  // Made in a shuffled order on purpose.
+  const Entry entries[] = {
+      {"hero", "TamsoPlayer", 0, 0},  {"sky", "Background", 5, 0},  {"hat", "TamsoPlayer", 1, 0},
+      {"ground", "Map", 0, 0},        {"mushroom", "Map", -1, 0},   {"farRock", "Default", 0, 5},
+      {"nearRock", "Default", 0, -1}, {"tieA", "Default", 0, 2},    {"tieB", "Default", 0, 2},
+      {"hud", "UI", -100, 0},
+  };
+  for (auto& e : entries) Make(e);
+  EXPECT_EQ(Names(Renderer::DrawList()),
+            (std::vector<std::string>{"sky", "farRock", "tieA", "tieB", "nearRock", "mushroom", "ground", "hero",
+                                      "hat", "hud"}));
+}
+
+TEST(DrawOrder, LeavesOutWhatIsNotShownAndReportsUnknownLayers) {
+  TestWorld world;
+  testsprites::Install();
+  Make({"shown", "Default", 0, 0});
+  Make({"disabled", "Default", 0, 0})->SetEnabled(false);
+  Make({"inactive", "Default", 0, 0})->gameObject()->SetActive(false);
+  auto* parent = GameObject::Create("parent");
+  auto* child = Make({"childOfInactive", "Default", 0, 0});
+  child->transform()->SetParent(parent->transform());
+  parent->SetActive(false);
+  Make({"noSprite", "Default", 0, 0})->SetSprite("");
+
+  int before = Log::ErrorCount();
+  SpriteRenderer* odd = Make({"oddLayer", "NoSuchLayer", -5, 0});
+  EXPECT_GT(Log::ErrorCount(), before);
+  EXPECT_EQ(odd->sortingLayerName(), "Default");
+  EXPECT_EQ(Names(Renderer::DrawList()), (std::vector<std::string>{"oddLayer", "shown"}));
+}
