@@ -3,12 +3,8 @@
 #include "core/GameData.h"
 #include "core/SoundBase.h"
 #include "engine/core/GameObject.h"
-#include "engine/storage/Prefs.h"
 
 namespace {
-
-// The music volume ("music_level", held in GameData.volumeSound by the menus).
-float MusicVolume() { return engine::Prefs::GetFloat("music_level", 0.5f); }
 
 // Whether the remote Christmas event runs. Stays off until the remote
 // settings offer the event switch.
@@ -34,7 +30,7 @@ void BGSounds::OnDestroy() {
 void BGSounds::PlayMusic(const engine::AudioClip& ac) {
   if (GameData::level == 0 || SoundBase::MusicOff() || !audioSource) return;
   engine::AudioSource& src = *audioSource;
-  src.volume = MusicVolume();
+  src.volume = GameData::GetSound(true);
   if (src.clip == ac && src.isPlaying()) return;
   src.clip = ac;
   src.loop = ac.isLoop();

@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +25,7 @@ constexpr int FIRST_CHANNELS = 16;
 struct MixerState {
   bool open = false;
   bool sdlAudioInit = false;
+  bool appPaused = false;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks;  // by clip name
   std::vector<bool> inUse;                                 // our channels, by number
 };
@@ -164,6 +165,7 @@ int Audio::StartChannel(const AudioClip& clip, bool loop, float volume) {
     State().inUse[channel] = false;
     return -1;
   }
+  if (State().appPaused) Mix_Pause(channel);
   return channel;
 }
 
@@ -179,7 +181,19 @@ void Audio::PauseChannel(int channel) {
 }
 
 void Audio::ResumeChannel(int channel) {
-  if (State().open && channel >= 0) Mix_Resume(channel);
+  if (State().open && !State().appPaused && channel >= 0) Mix_Resume(channel);
+}
+
+void Audio::SetApplicationPaused(bool paused) {
+  MixerState& s = State();
+  if (s.appPaused == paused) return;
+  if (paused) {
+    if (s.open) Mix_Pause(-1);
+    s.appPaused = true;
+  } else {
+    s.appPaused = false;
+    AudioSource::ResumeUnpausedChannels();
+  }
 }
 
 void Audio::SetChannelVolume(int channel, float volume) {

@@ -16,6 +16,10 @@ class Audio {
   static void Shutdown();
   static bool HasDevice();
 
+  // The application went to the background (or came back): every channel is
+  // held, and on the way back only the sources that are not paused go on.
+  static void SetApplicationPaused(bool paused);
+
   // Registers the per-frame advance of every source (once; Init does it too).
   static void EnsureFrameHook();
 

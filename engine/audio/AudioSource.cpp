@@ -166,4 +166,12 @@ void AudioSource::ForgetChannels() {
   }
 }
 
+void AudioSource::ResumeUnpausedChannels() {
+  for (AudioSource* s : Sources()) {
+    if (s->paused_) continue;
+    Audio::ResumeChannel(s->channel_);
+    for (const OneShot& o : s->oneShots_) Audio::ResumeChannel(o.channel);
+  }
+}
+
 }  // namespace engine

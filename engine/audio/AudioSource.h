@@ -49,6 +49,9 @@ class AudioSource : public Behaviour {
   static void AdvanceAll();
   // Every source drops its channel numbers (the mixer was closed).
   static void ForgetChannels();
+  // Lets the channels of every source that is not paused go on (the
+  // application came back).
+  static void ResumeUnpausedChannels();
 
  private:
   struct OneShot {

@@ -116,8 +116,11 @@ TEST_F(SoundBaseTest, CountdownLoopKeepsTickingOnTheSceneSource) {
 // Two distinct slider values, so crossing them over shows.
 TEST_F(SoundBaseTest, VolumesComeFromTheirOwnSliders) {
   SoundManager* sm = MakeSoundManager(false, false);
-  GameData::volumeMusic = 0.3f;                // the effect volume
-  engine::Prefs::SetFloat("music_level", 0.8f);  // the music volume
+  // The settings panel saves the sound slider 0.8 and the music slider 0.3;
+  // the menu loads them back into GameData.
+  GameData::SaveSound(0.8f, 0.3f);
+  GameData::volumeSound = GameData::GetSound(true);
+  GameData::volumeMusic = GameData::GetSound(false);
   effects().volume = 1.0f;
 
   sb->PlaySoundLoop(sb->loop_countDown);

@@ -1,3 +1,4 @@
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -255,6 +256,38 @@ TEST_F(AudioSourceTest, MixerChannelsAreReturned) {
   Destroy(a->gameObject());
   Frames(1);
   EXPECT_EQ(Audio::ChannelsInUse(), 0);
+}
+
+// In the background every channel is held; coming back lets go only those of
+// sources the game has not paused itself.
+TEST_F(AudioSourceTest, ApplicationPauseHoldsEverythingAndKeepsGamePauses) {
+  if (!Audio::Init(true)) GTEST_SKIP() << "no audio driver here";
+  struct Shutdown {
+    ~Shutdown() {
+      Audio::SetApplicationPaused(false);
+      Audio::Shutdown();
+      Audio::Init(false);
+    }
+  } shutdownAfter;
+  auto* playing = GameObject::Create("playing")->AddComponent<AudioSource>();
+  auto* held = GameObject::Create("held")->AddComponent<AudioSource>();
+  for (AudioSource* s : {playing, held}) {
+    s->clip = longClip;
+    s->loop = true;
+    s->Play();
+  }
+  held->Pause();
+  ASSERT_EQ(Mix_Paused(-1), 1);
+  Audio::SetApplicationPaused(true);
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  held->UnPause();  // a game call while away does not sound yet
+  held->Pause();
+  auto* late = GameObject::Create("late")->AddComponent<AudioSource>();
+  late->PlayOneShot(shortClip);
+  EXPECT_EQ(Mix_Paused(-1), 3);
+  Audio::SetApplicationPaused(false);
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  EXPECT_TRUE(held->isPaused());
 }
 
 }  // namespace
