@@ -31,6 +31,7 @@ void BM_FrameWithPlayingSources(benchmark::State& state) {
     engine::World::Current().Frame(1.0f / 60.0f);
   }
   engine::World::Reset();
+  engine::Audio::Shutdown();
 }
 BENCHMARK(BM_FrameWithPlayingSources)->Arg(8)->Arg(64);
 

@@ -3,14 +3,7 @@
 #include "core/GameData.h"
 #include "core/SoundBase.h"
 #include "engine/core/GameObject.h"
-
-namespace {
-
-// Whether the remote Christmas event runs. Stays off until the remote
-// settings offer the event switch.
-bool XmasEventEnabled() { return false; }
-
-}  // namespace
+#include "services/RemoteConfigManager.h"
 
 void BGSounds::Start() {
   if (Instance == nullptr) {
@@ -41,4 +34,4 @@ void BGSounds::Stop() {
   if (audioSource) audioSource->Stop();
 }
 
-engine::AudioClip BGSounds::AudioClipBG() const { return XmasEventEnabled() ? noel_music : world1_music; }
+engine::AudioClip BGSounds::AudioClipBG() const { return RemoteConfigManager::XmasEventEnabled() ? noel_music : world1_music; }

@@ -142,6 +142,7 @@ void Audio::Shutdown() {
     s.sdlAudioInit = false;
   }
   AudioSource::ForgetChannels();
+  ClipLibrary::SetSamplesEnabled(true);  // the library's default again
 }
 
 bool Audio::HasDevice() { return State().open; }

@@ -13,6 +13,7 @@ class Audio {
   // Returns whether a device is open. A device that cannot be opened is
   // reported and the game goes on silent.
   static bool Init(bool withDevice);
+  // Closes the device (if open); clips render their samples again.
   static void Shutdown();
   static bool HasDevice();
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,7 +21,6 @@ TestWorld::TestWorld(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1
   World::Reset();
   Application::ResetState();
   Application::InstallHooks();
-  Audio::Init(false);
   Screen::Reset();
   Random::Seed(12345);
 }

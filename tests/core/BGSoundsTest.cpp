@@ -1,3 +1,12 @@
+#include <memory>
+#include <string>
+
+#include "engine/clock/Clock.h"
+#include "engine/clock/FakeClock.h"
+#include "sdk/FakeRemoteSettings.h"
+#include "sdk/MainThread.h"
+#include "sdk/Services.h"
+#include "services/RemoteConfigManager.h"
 #include "tests/core/sound_test_world.h"
 
 namespace {
@@ -70,6 +79,34 @@ TEST_F(BGSoundsTest, StopEndsTheMusicAndTheNextPlayStartsIt) {
   EXPECT_TRUE(music().isPlaying());
 }
 
-TEST_F(BGSoundsTest, LevelMusicWithoutTheChristmasEvent) { EXPECT_EQ(bg->AudioClipBG(), bg->world1_music); }
+// The level music follows the remote Christmas event switch and its end date.
+TEST_F(BGSoundsTest, LevelMusicFollowsTheChristmasEvent) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    const char* endDate;
+    engine::AudioClip BGSounds::*expected;
+  };
+  const Case cases[] = {
+      {"event on", true, "2030-02-01 12:00:00", &BGSounds::noel_music},
+      {"event switched off", false, "2030-02-01 12:00:00", &BGSounds::world1_music},
+      {"event over", true, "2029-12-01 12:00:00", &BGSounds::world1_music},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sdk::MainThread::Clear();
+    sdk::MainThread::BindToCurrentThread();
+    sdk::FakeServices fakes = sdk::Services::InstallFakes();
+    engine::Clocks::SetTamperResistant(
+        std::make_shared<engine::FakeClock>(engine::DateTime(2030, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc)));
+    fakes.remoteSettings->SetAnswer({{"xmas_event_enabled", c.enabled}, {"xmas_event_end_date", std::string(c.endDate)}});
+    RemoteConfigManager::InitRemoteConfig();
+    for (int i = 0; i < 4; ++i) sdk::MainThread::Pump();
+    EXPECT_EQ(bg->AudioClipBG(), bg->*c.expected);
+  }
+  sdk::MainThread::Clear();
+  sdk::Services::Reset();
+  engine::Clocks::Reset();
+}
 
 }  // namespace

@@ -42,6 +42,7 @@ class SoundTestWorld : public ::testing::Test {
   }
   void TearDown() override {
     engine::World::Reset();
+    engine::Audio::Shutdown();
     GameData::level = 0;
     engine::Prefs::Install(nullptr);
   }

@@ -38,7 +38,10 @@ class AudioSourceTest : public ::testing::Test {
     longClip = AudioClip::Named("test_src_long");
     src = GameObject::Create("speaker")->AddComponent<AudioSource>();
   }
-  void TearDown() override { World::Reset(); }
+  void TearDown() override {
+    World::Reset();
+    Audio::Shutdown();
+  }
 
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) World::Current().Frame(DT);
@@ -237,7 +240,6 @@ TEST_F(AudioSourceTest, MixerChannelsAreReturned) {
   struct Shutdown {
     ~Shutdown() {
       Audio::Shutdown();
-      Audio::Init(false);
     }
   } shutdownAfter;
   auto* a = GameObject::Create("a")->AddComponent<AudioSource>();
@@ -266,7 +268,6 @@ TEST_F(AudioSourceTest, ApplicationPauseHoldsEverythingAndKeepsGamePauses) {
     ~Shutdown() {
       Audio::SetApplicationPaused(false);
       Audio::Shutdown();
-      Audio::Init(false);
     }
   } shutdownAfter;
   auto* playing = GameObject::Create("playing")->AddComponent<AudioSource>();
