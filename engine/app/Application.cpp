@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/app/Input.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -193,6 +194,7 @@ void Application::ResetState() {
   s.quitCallbacks.clear();
   s.urls.clear();
   s.paused = false;
+  Audio::SetApplicationPaused(false);
   Input::Reset();
   EventSystem::Reset();
 }
@@ -225,6 +227,7 @@ void Application::SetPaused(bool paused) {
   if (A().paused == paused) return;
   A().paused = paused;
   if (paused) Input::ReleaseAll();  // nothing stays held while the game is away
+  Audio::SetApplicationPaused(paused);
   World::Current().ApplicationPause(paused);
 }
 
@@ -317,6 +320,8 @@ int Application::Run(const RunOptions& opt) {
     renderer = std::make_unique<Renderer>(sdl);
     gWindowRenderer = renderer.get();
   }
+  // Sound only with a window; a headless run keeps the audio state silently.
+  Audio::Init(window != nullptr);
 
   s.running = true;
   const double freq = double(SDL_GetPerformanceFrequency());
@@ -376,6 +381,7 @@ int Application::Run(const RunOptions& opt) {
   RunCallbacks(s.quitCallbacks, "a quit callback");
   s.running = false;
 
+  Audio::Shutdown();
   gWindowRenderer = nullptr;
   renderer.reset();
   if (sdl) SDL_DestroyRenderer(sdl);

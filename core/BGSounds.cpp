@@ -1,0 +1,37 @@
+#include "core/BGSounds.h"
+
+#include "core/GameData.h"
+#include "core/SoundBase.h"
+#include "engine/core/GameObject.h"
+#include "services/RemoteConfigManager.h"
+
+void BGSounds::Start() {
+  if (Instance == nullptr) {
+    engine::DontDestroyOnLoad(gameObject());
+    Instance = this;
+  } else if (Instance != this) {
+    // A later scene brought its own copy: the first one stays.
+    engine::Destroy(gameObject());
+  }
+  audioSource = GetComponent<engine::AudioSource>();
+}
+
+void BGSounds::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void BGSounds::PlayMusic(const engine::AudioClip& ac) {
+  if (GameData::level == 0 || SoundBase::MusicOff() || !audioSource) return;
+  engine::AudioSource& src = *audioSource;
+  src.volume = GameData::GetSound(true);
+  if (src.clip == ac && src.isPlaying()) return;
+  src.clip = ac;
+  src.loop = ac.isLoop();
+  src.Play();
+}
+
+void BGSounds::Stop() {
+  if (audioSource) audioSource->Stop();
+}
+
+engine::AudioClip BGSounds::AudioClipBG() const { return RemoteConfigManager::XmasEventEnabled() ? noel_music : world1_music; }
