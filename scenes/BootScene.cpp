@@ -28,6 +28,10 @@ void BuildBoot() {
   ItemInfo::ApplyShippedValues(*info);
   controllerObj->AddComponent<GameDataController>()->item = info;
 
+  // The two audio singletons survive every scene; later copies remove themselves.
+  Instantiate(Resources::LoadTemplate("Prefabs/Sound/SoundBase"));
+  Instantiate(Resources::LoadTemplate("Prefabs/Sound/BGSounds"));
+
   GameObject::Create("SDKInitializer")->AddComponent<SDKInitializer>();
 
   GameObject* loader = GameObject::Create("LoadingScene");
