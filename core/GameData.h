@@ -3,6 +3,7 @@
 // fields. The values survive scene loads; only the class defaults at process
 // start and the level flow's explicit resets change them.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,10 @@ class GameData : public engine::Behaviour {
 
   // Reads "x2_bullet_enabled" and makes the first bullet skin owned.
   void Awake() override;
+
+  // Builds the revive list and returns the point where a hero at the given
+  // position comes back; empty when the list is empty.
+  static std::optional<RevivePoint> GetClosestPos(const engine::Vec3& position);
 
   // The reset on the way back to the map.
   static void ResetCacheData();
