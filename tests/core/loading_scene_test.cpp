@@ -26,7 +26,10 @@ class LoadingSceneTest : public ::testing::Test {
     });
     SceneManager::SetAsyncProgressStep(0.25f);
   }
-  void TearDown() override { SceneManager::SetAsyncProgressStep(0.25f); }
+  void TearDown() override {
+    SceneManager::SetAsyncProgressStep(0.25f);
+    RegisterGameContent({});  // the libraries' defaults again for later tests
+  }
   engine::testing::TestWorld w;
 };
 
