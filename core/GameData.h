@@ -82,6 +82,7 @@ class GameData : public engine::Behaviour {
 
   // Revive and one-shot flags of the attempt.
   static inline bool hasUseRevival = false;
+  static inline float timeCurrentAfterRevive = 0;  // the level time left when the hero died
   static inline std::vector<RevivePoint> lstRevival;
   static inline bool shootFireHasRespawn = false;
   static inline bool hasDetectDropMush = false;

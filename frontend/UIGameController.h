@@ -18,6 +18,8 @@ class UIGameController : public engine::Behaviour {
   engine::Ref<engine::Text> txtCoin, txtShopCoins, txtCoinX2, txtScore, txtTime, txtTimeDisplay, txtScoreDisplay,
       txtHurryUp, txtLvlDisplay, txtDisPlay, txtLevelFaile, txtLevelComplete, txtLevel, txtResult;
   engine::Ref<engine::GameObject> btnPause, panelRevive, panelSpinReward, panelRate, panelLevelComplete;
+  // The touch controls' pressed images, shown while their button is held.
+  engine::Ref<engine::GameObject> imgLeft, imgRight, imgDown, imgJump, imgShoot;
   bool checkShowShopRevive = false;
 
   void Awake() override;

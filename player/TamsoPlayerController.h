@@ -1,26 +1,155 @@
 #pragma once
-// The hero's movement controller (stand-in until the hero lands): the state,
-// the flags and the calls the rest of the game makes on the hero.
+// The hero: run, jump with its hold time, swim, trampoline bounce, balloon
+// flight, sit, facing and the ground probe, plus the shield and invincibility
+// countdowns and the blink. The per-frame update step runs every frame.
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+class Animator;
+class BoxCollider;
+class CircleCollider;
+class RigidBody;
+class SpriteRenderer;
+}  // namespace engine
+class CloundMap;
+class FunctionItem;
+class MapHidden;
+class PlayerDie;
+class TestControllEditor;
 
 class TamsoPlayerController : public engine::Behaviour {
  public:
   enum PlayerState { NORMAL = 0, MOVE_LEFT = 1, MOVE_RIGHT = 2, SIT_DOWN = 3, MOVE_TO_CASTE = 4, MOVE_DOWN = 5, DIE = 6 };
 
+  // The hero of the level scene; set at creation, cleared when he goes.
   static inline TamsoPlayerController* Instance = nullptr;
 
-  PlayerState state = NORMAL;
-  bool immotal = false;     // invincible
-  bool isAutoMove = false;  // walking to the castle
-  bool isGrounded = false;
+  // The hero's layer and the layers his rules switch.
+  static constexpr int LAYER_HERO = 8;
+  static constexpr int LAYER_ENEMY = 12;
+  static constexpr int LAYER_CAMERA_BORDER = 17;
+  static constexpr int LAYER_ENEMY_SHOT = 26;
+  static constexpr float SHIELD_TIME = 15;
+  static constexpr float IMMORTAL_TIME = 2;
+  static constexpr float BLINK_PERIOD = 0.2f;
+  static constexpr float SWIM_GRAVITY = 0.3f;
+  static constexpr float SWIM_STROKE = 2;
+  static constexpr float FLY_END_Y = 0.7f;
+
+  PlayerState playerState = NORMAL;
+  PlayerState& state = playerState;  // the older name some callers use
+
+  // Movement.
+  float speed = 1.5f;
+  float jumpForce = 10;
+  float jumpTime = 0.35f;
+  float jumpTrampoline_ = 14;
+  float curGravity = 1;
+  int lmPlatform = 0;  // layer mask of the ground probe
+  bool grounded = false;
+  bool isJump = false;
   bool isSit = false;
-  float curGravity = 1;  // the hero's normal gravity scale
+  bool isFly = false;
+  bool isAutoMove = false, isMoveToCastle = false;
+  bool isRight = true;
+  engine::Vec3 vPos;
+  std::string _strMinus;
+  // Set by the probes and bosses (contact rules live with them).
+  bool chekHitBoss = false;
+  bool checkHitGrounded = false;
+  // Set by the flag pole.
+  bool isCanEarnBonus = false;
+  int scoreBonus = 0;
+
+  // Protection.
+  bool immotal = false;
+  float timeImmotal = 0;
+  bool isBlink = false;
+  bool isHaveImmortal = false;
+  float timeShieldCountDown = 0;
+
+  // Scene references.
+  engine::Ref<engine::GameObject> tamso, sulvo;
+  engine::Ref<engine::Animator> anim;
+  engine::Ref<engine::SpriteRenderer> meshBodyPlayer, spriteHat;
+  engine::Ref<engine::GameObject> ShieldImage;
+  engine::Ref<engine::GameObject> ps_;  // the swim bubbles
+  engine::Ref<engine::BoxCollider> _boxCollision;
+  engine::Ref<engine::CircleCollider> circle2D;
+  engine::PhysicsMaterial pmStayMotor, pmCurmaterial;
+  engine::Ref<TestControllEditor> testControll;
+  engine::Ref<MapHidden> hiddenMap;
+  engine::Ref<CloundMap> cloundMap;
+  engine::Ref<FunctionItem> item;
+  engine::Ref<PlayerDie> playerDie;
 
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
+  // Controls.
+  void MovePlayer(float dirX);
+  void MrOnPointerDown();  // jump button pressed
+  void MrOnPointerUp();    // jump button released
+  void Sit_ButtonDown();
+  void Sit_ButtonUp();
+  void JumpTrampoline();
+  void PlayerFly();
+  void PlayerSit(bool isSitdown);
+  void PlayerMoveLeft();
+  void PlayerMoveRight();
+  void ResetPlayerPos();
+  void SetPlayer();
+  // The stomp bounce and its stone variant (the probes call them).
   void JumpEnemy();
   void JumpEnemyStone();
-  void JumpTrampoline();
+
+  // Queries.
+  bool isGrounded() const { return grounded; }
+  bool InUnderWaterMap() const;
+  bool isAnimNormal() const;
+  bool IsDead() const { return playerState == DIE; }
+  float jumpTimeLeft() const { return jumpTimeCounter; }
+
+  // The ground probe: three line casts down from the hero.
+  bool CheckGrounded() const;
+
+  // The two countdowns of the update step.
   void DeActiveShield();
+  void DeActiveImmotalState(float time);
+  // The shield on (shown, layer 8-26 off) or off at once (hidden, pair restored).
+  void ActiveShield();
+  void ShieldOff();
+
+  // The contact probes (their rules live with the enemies' code).
+  void CheckHitDown() {}
+  void CheckHitUp() {}
+  void CheckHitAhead() {}
+
+  engine::RigidBody* body() const;
+
+ private:
+  void UpdateStep();
+  void JumpAndSwimStep();
+  void CheckWhereToFace(float dirX);
+  void StartJump();
+  void CallSwimAction();
+  void SetAnimBool(const char* name, bool v);
+  void SetAnimFloat(const char* name, float v);
+  void ShowHud(bool left, bool right, bool on);
+  int BodySortingOrder() const;
+  engine::Routine CheckImmortalState();
+  engine::Routine Blink(float period);
+  void SetBodyShown(bool on);
+
+  float jumpTimeCounter = 0;
+  engine::Ref<engine::RigidBody> body_;
 };

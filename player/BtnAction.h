@@ -1,0 +1,15 @@
+#pragma once
+// The hero's action button: jump (this half) and shoot (the shooting code's
+// half). One button may do both.
+#include "engine/core/Behaviour.h"
+
+class BtnAction : public engine::Behaviour {
+ public:
+  bool isJump = false;
+  bool isShoot = false;
+  bool pressed = false;
+
+  // Bound to the button's press and release (pointer or key).
+  void OnDown();
+  void OnUp();
+};

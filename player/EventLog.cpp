@@ -1,0 +1,100 @@
+#include "player/EventLog.h"
+
+#include <cstdio>
+
+#include "core/GameController.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "player/TamsoPlayerController.h"
+
+namespace {
+
+bool gEnabled = false;
+std::function<void(const std::string&)> gSink;
+int gLastHero = -1;
+int gLastGame = -1;
+const void* gLastHeroObj = nullptr;
+const void* gLastGameObj = nullptr;
+
+void Write(const std::string& line) {
+  if (gSink) {
+    gSink(line);
+    return;
+  }
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+// Once a frame, after the late step: report what changed since the last look.
+void Watch() {
+  if (!gEnabled) return;
+  if (TamsoPlayerController* hero = TamsoPlayerController::Instance) {
+    if (hero != gLastHeroObj) {
+      gLastHeroObj = hero;
+      gLastHero = -1;
+    }
+    if (int(hero->playerState) != gLastHero) EventLog::NoteHeroState(hero->playerState);
+  }
+  if (GameController* gc = GameController::Instance) {
+    if (gc != gLastGameObj) {
+      gLastGameObj = gc;
+      gLastGame = -1;
+    }
+    if (int(gc->gameState) != gLastGame) EventLog::NoteGameState(gc->gameState);
+  }
+}
+
+void InstallHooks() {
+  static const bool installed = [] {
+    engine::World::AddHook(engine::FrameStage::Render, Watch);
+    engine::World::AddHook(engine::FrameStage::SceneLoaded, [] {
+      if (gEnabled) EventLog::Emit("scene_load", engine::SceneManager::ActiveSceneName());
+    });
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
+void EnableEventLog(bool on) {
+  gEnabled = on;
+  if (on) InstallHooks();
+}
+
+bool EventLogEnabled() { return gEnabled; }
+
+namespace EventLog {
+
+void Emit(const std::string& kind, const std::string& value) {
+  if (!gEnabled) return;
+  Write(value.empty() ? "event " + kind : "event " + kind + " " + value);
+}
+
+void NoteHeroState(int state) {
+  if (!gEnabled || state == gLastHero) return;
+  gLastHero = state;
+  gLastHeroObj = TamsoPlayerController::Instance;
+  Emit("hero_state", HeroStateName(state));
+}
+
+void NoteGameState(int state) {
+  if (!gEnabled || state == gLastGame) return;
+  gLastGame = state;
+  gLastGameObj = GameController::Instance;
+  Emit("game_state", GameStateName(state));
+}
+
+std::string HeroStateName(int state) {
+  static const char* names[] = {"NORMAL", "MOVE_LEFT", "MOVE_RIGHT", "SIT_DOWN", "MOVE_TO_CASTE", "MOVE_DOWN", "DIE"};
+  return state >= 0 && state < 7 ? names[state] : std::to_string(state);
+}
+
+std::string GameStateName(int state) {
+  static const char* names[] = {"RUNNING", "GAMEOVER", "NORMAL", "WIN", "MOVE", "PREPARE", "PAUSE"};
+  return state >= 0 && state < 7 ? names[state] : std::to_string(state);
+}
+
+void SetSink(std::function<void(const std::string&)> sink) { gSink = std::move(sink); }
+
+}  // namespace EventLog

@@ -1,0 +1,5 @@
+#include "player/MrPellDebug.h"
+
+#include "engine/core/Log.h"
+
+void MrPellDebug::Start() { engine::Log::SetEnabled(false); }

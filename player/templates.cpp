@@ -1,0 +1,196 @@
+// The hero's templates: the hero himself ("Prefabs/Player/Tamso") and the
+// level's touch controls ("Prefabs/UI/Controls").
+#include "player/templates.h"
+
+#include "core/CloundMap.h"
+#include "core/MapHidden.h"
+#include "core/UiFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/HoldButton.h"
+#include "player/BtnAction.h"
+#include "player/FunctionItem.h"
+#include "player/HeroFigure.h"
+#include "player/PlayerDie.h"
+#include "player/TamsoControllMove.h"
+#include "player/TamsoControls.h"
+#include "player/TamsoPlayerController.h"
+#include "player/TestControllEditor.h"
+
+using namespace engine;
+
+namespace {
+
+// The hero's physical values. With the world's gravity (0, -9.81) and this
+// scale, a full jump (10 units/s for 0.35 s, then a free rise) tops out a
+// little over five units up: three blocks clear with room to spare.
+constexpr float HERO_GRAVITY_SCALE = 3;
+constexpr float HERO_MASS = 1;
+constexpr float HERO_FOOT_FRICTION = 0.4f;
+constexpr float HERO_BODY_FRICTION = 0;  // no sticking to walls in a jump
+constexpr Vec3 HERO_SCALE{1, 1, 1};
+
+// The hero's colliders (local units). The round foot carries him: its bottom
+// is 0.35 below his position, inside the small ground probe's 0.4.
+constexpr Vec2 HEAD_SIZE{0.5f, 0.1f}, HEAD_OFFSET{0, 0.32f};
+constexpr Vec2 BODY_SIZE{0.56f, 0.5f}, BODY_OFFSET{0, 0.05f};
+constexpr float FOOT_RADIUS = 0.2f;
+constexpr Vec2 FOOT_OFFSET{0, -0.15f};
+constexpr float FEET_Y = -0.35f;         // where the figure stands
+constexpr float DRAWING_CENTRE = 0.4f;   // the small drawing's centre above the feet
+
+// The layers the ground probe stands on: the ground, platforms and blocks
+// (the numbers of the level's layer table).
+constexpr int LAYER_MAP = 10, LAYER_PLATFORM = 13, LAYER_BLOCK = 15;
+constexpr int GROUND_MASK = (1 << LAYER_MAP) | (1 << LAYER_PLATFORM) | (1 << LAYER_BLOCK);
+
+void BuildHero(GameObject& root) {
+  root.tag = "TamsoPlayer";
+  root.layer = TamsoPlayerController::LAYER_HERO;
+  root.transform()->SetLocalScale(HERO_SCALE);
+
+  auto* body = root.AddComponent<RigidBody>();
+  body->gravityScale = HERO_GRAVITY_SCALE;
+  body->mass = HERO_MASS;
+  body->constraints = RigidbodyConstraints::FreezeRotation;
+
+  auto* head = root.AddComponent<BoxCollider>(HEAD_SIZE);
+  head->offset = HEAD_OFFSET;
+  head->isTrigger = true;
+  auto* foot = root.AddComponent<CircleCollider>(FOOT_RADIUS);
+  foot->offset = FOOT_OFFSET;
+  foot->material.friction = HERO_FOOT_FRICTION;
+  auto* bodyBox = root.AddComponent<BoxCollider>(BODY_SIZE);  // the last solid box: the body box
+  bodyBox->offset = BODY_OFFSET;
+  bodyBox->material.friction = HERO_BODY_FRICTION;
+
+  // Child 0: the shield's picture.
+  GameObject* shield = GameObject::Create("ShieldImage", root.transform());
+  shield->AddComponent<SpriteRenderer>("shield_bubble")->SetSortingLayerName("Effect");
+  shield->SetActive(false);
+
+  // Child 1: the figure, standing on the feet so it grows upward.
+  GameObject* figure = GameObject::Create("Figure", root.transform());
+  figure->transform()->SetLocalPosition({0, FEET_Y, 0});
+  GameObject* drawing = GameObject::Create("Body", figure->transform());
+  drawing->transform()->SetLocalPosition({0, DRAWING_CENTRE, 0});
+  auto* sprite = drawing->AddComponent<SpriteRenderer>("tamso_small_idle");
+  sprite->SetSortingLayerName("Player");
+  auto* anim = figure->AddComponent<Animator>(HeroAnimatorController());
+  anim->renderer = sprite;
+  anim->spritePrefix = "tamso_small_";
+  auto* look = figure->AddComponent<HeroFigure>();
+  look->anim = anim;
+  look->sprite = drawing->transform();
+
+  // Child 2: the swim bubbles.
+  GameObject* bubbles = GameObject::Create("Bubbles", root.transform());
+  bubbles->SetActive(false);
+
+  auto* hero = root.AddComponent<TamsoPlayerController>();
+  hero->lmPlatform = GROUND_MASK;
+  hero->tamso = figure;
+  hero->meshBodyPlayer = sprite;
+  hero->ShieldImage = shield;
+  hero->ps_ = bubbles;
+  hero->circle2D = foot;
+  hero->pmCurmaterial = foot->material;
+
+  auto* items = root.AddComponent<FunctionItem>();
+  items->player = hero;
+  items->box = head;
+  items->boxCollison = bodyBox;
+  hero->item = items;
+
+  auto* die = root.AddComponent<PlayerDie>();
+  die->boxHeadPlayer = head;
+  die->boxBody = bodyBox;
+  die->boxFoot = foot;
+  hero->playerDie = die;
+
+  root.AddComponent<TestControllEditor>();
+  root.AddComponent<MapHidden>();
+  root.AddComponent<CloundMap>();
+}
+
+// --- the touch controls --------------------------------------------------------
+
+constexpr Vec2 BUTTON_SIZE{150, 150};
+
+struct ControlButton {
+  const char* name;
+  const char* art;
+  Vec2 anchor;
+  Vec2 position;
+};
+
+// A round control with its pressed image on top (hidden until held).
+GameObject* AddControl(GameObject& layer, const ControlButton& c, Ref<GameObject>& pressedOut) {
+  Image* img = ui::AddImage(layer, c.name, ui::Place::At(c.anchor, c.position, BUTTON_SIZE),
+                            std::string("ui_control_") + c.art);
+  GameObject* button = img->gameObject();
+  button->tag = "ButtonControl";
+  Image* pressed = ui::AddImage(*button, "Pressed", ui::Place::Fill(), std::string("ui_control_") + c.art + "_pressed");
+  pressed->raycastTarget = false;
+  pressed->gameObject()->SetActive(false);
+  pressedOut = pressed->gameObject();
+  return button;
+}
+
+void BuildControls(GameObject& root) {
+  ui::MakeCanvas(root, 15);
+  auto* controls = root.AddComponent<TamsoControls>();
+  GameObject* layer = ui::Node(root, "Controls", ui::Place::Fill());
+
+  const ControlButton left{"ButtonLeft", "left", {0, 0}, {110, 110}};
+  const ControlButton right{"ButtonRight", "right", {0, 0}, {290, 110}};
+  const ControlButton down{"ButtonDown", "down", {0, 0}, {200, 40}};
+  const ControlButton jump{"ButtonJump", "jump", {1, 0}, {-110, 110}};
+  const ControlButton shoot{"ButtonShoot", "shoot", {1, 0}, {-290, 110}};
+
+  auto hold = [&](const ControlButton& c, TamsoControllMove::TypeControll type, Ref<TamsoControllMove>& out,
+                  Ref<GameObject>& pressed) {
+    GameObject* b = AddControl(*layer, c, pressed);
+    auto* move = b->AddComponent<TamsoControllMove>();
+    move->type = type;
+    out = move;
+    auto* hb = b->AddComponent<HoldButton>();
+    TamsoControls::Button which = type == TamsoControllMove::left    ? TamsoControls::Button::Left
+                                  : type == TamsoControllMove::right ? TamsoControls::Button::Right
+                                                                     : TamsoControls::Button::Down;
+    Ref<TamsoControls> owner(controls);
+    hb->onDown.AddListener([owner, which] { if (owner) owner->Press(which); });
+    hb->onUp.AddListener([owner, which] { if (owner) owner->Release(which); });
+  };
+  hold(left, TamsoControllMove::left, controls->left, controls->imgLeft);
+  hold(right, TamsoControllMove::right, controls->right, controls->imgRight);
+  hold(down, TamsoControllMove::down, controls->down, controls->imgDown);
+
+  auto action = [&](const ControlButton& c, bool isJump, Ref<BtnAction>& out, Ref<GameObject>& pressed,
+                    TamsoControls::Button which) {
+    GameObject* b = AddControl(*layer, c, pressed);
+    auto* act = b->AddComponent<BtnAction>();
+    act->isJump = isJump;
+    act->isShoot = !isJump;
+    out = act;
+    auto* hb = b->AddComponent<HoldButton>();
+    Ref<TamsoControls> owner(controls);
+    hb->onDown.AddListener([owner, which] { if (owner) owner->Press(which); });
+    hb->onUp.AddListener([owner, which] { if (owner) owner->Release(which); });
+  };
+  action(jump, true, controls->jump, controls->imgJump, TamsoControls::Button::Jump);
+  action(shoot, false, controls->shoot, controls->imgShoot, TamsoControls::Button::Shoot);
+}
+
+const bool registered = [] {
+  Resources::RegisterTemplate(HERO_TEMPLATE, BuildHero);
+  Resources::RegisterTemplate(CONTROLS_TEMPLATE, BuildControls);
+  return true;
+}();
+
+}  // namespace
