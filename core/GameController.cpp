@@ -171,7 +171,7 @@ void GameController::ReviveStart() {
 
 void GameController::PutPlayerBack() {
   TamsoPlayerController* hero = Hero();
-  if (hero) hero->DeActiveShield();
+  if (hero) hero->ShieldOff();
   if (FunctionItem* items = HeroItems()) items->SetPlayerNormal();
   Physics::IgnoreLayerCollision(HERO_LAYER, LAYER_19, false);
   if (gPlayer) {
@@ -319,7 +319,7 @@ void GameController::ClosePopup(GameObject* panel) {
 
 void GameController::LogCoinsOfAttempt() {
   LogEventFireBase::LogSpendVirtualCurrency("shoot", shootCoinsSpent, GameData::level, "in_game", GameData::eventXMas);
-  LogEventFireBase::LogEarnVirtualCurrency(GameData::totalCoinsCollect, "in_game", "in_game", GameData::level,
+  LogEventFireBase::LogEarnVirtualCurrency(PlayerDie::TakeUnloggedCoins(), "in_game", "in_game", GameData::level,
                                            GameData::eventXMas);
   shootCoinsSpent = 0;
 }
@@ -359,6 +359,7 @@ void GameController::CallReStartGame() {
     GameData::isCheckPoint = false;
     GameData::playerHasMush = false;
     GameData::playerCanShoot = false;
+    if (TamsoPlayerController* hero = Hero()) hero->ShieldOff();  // restores the shield's layer pair
     GameData::playerHasSheild = false;
     GameData::inSecretMap = false;
     GameData::scores = 0;

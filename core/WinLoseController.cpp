@@ -15,6 +15,7 @@
 #include "events/christmas/LevelIdPeice.h"
 #include "events/christmas/NoelUIMainGame.h"
 #include "frontend/UIGameController.h"
+#include "player/PlayerDie.h"
 #include "player/TamsoPlayerController.h"
 #include "player/TestControllEditor.h"
 #include "services/IronsourceController.h"
@@ -76,7 +77,7 @@ void WinLoseController::SetNextLevel() {
     }
     GameData::SetLevelUnlock(1);
     LogEventFireBase::LogEventLevelUp();
-    LogEventFireBase::LogEarnVirtualCurrency(GameData::totalCoinsCollect, "in_game", "in_game",
+    LogEventFireBase::LogEarnVirtualCurrency(PlayerDie::TakeUnloggedCoins(), "in_game", "in_game",
                                              GameData::levelComplete, GameData::eventXMas);
     LogEventFireBase::LogLevelEnd(true, int(GameData::timePlay), GameController::curStar, GameData::levelComplete,
                                   GameData::coinsBeforeStartLevel, GameData::shootCount);
@@ -145,9 +146,12 @@ void WinLoseController::ShowDialogGameOver() {
   gc->isShowGameComplete = true;
   if (SoundBase::Instance) SoundBase::Instance->PlaySound(SoundBase::Instance->gameover);
   CancelSteering();
-  if (TamsoPlayerController* hero = Hero(gc)) hero->state = TamsoPlayerController::DIE;
+  TamsoPlayerController* hero = Hero(gc);
+  if (hero) hero->playerState = TamsoPlayerController::DIE;
   GameData::playerCanShoot = false;
   GameData::playerHasMush = false;
+  // The lost shield gives the enemy shots their contact back.
+  if (hero) hero->ShieldOff();
   GameData::playerHasSheild = false;
   Show(gc->gGameGUI, false);
   std::string text = "Level " + std::to_string(GameData::level) + " failed!";

@@ -1,35 +1,28 @@
-// The hero of the level scene: a small box body on the hero's layer with the
-// hero's components. Kept apart from the scene's UI and sprite wiring.
+// The hero of the level scene, his touch controls and the debug-log switch,
+// each from its template. Kept apart from the scene's UI and sprite wiring.
 #include "scenes/MainPlayHero.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/RigidBody.h"
-#include "player/FunctionItem.h"
-#include "player/PlayerDie.h"
-#include "player/TamsoPlayerController.h"
-#include "player/TestControllEditor.h"
+#include "engine/core/Resources.h"
+#include "player/MrPellDebug.h"
+#include "player/templates.h"
 
 using namespace engine;
 
 namespace {
-constexpr int HERO_LAYER = 8;
+constexpr Vec3 HERO_START{-6, -2.4f, 0};
 }  // namespace
 
 GameObject* BuildMainPlayHero() {
-  GameObject* hero = GameObject::Create("Player");
-  hero->tag = "TamsoPlayer";
-  hero->layer = HERO_LAYER;
-  hero->transform()->SetPosition({-6, -2.4f, 0});
-  auto* body = hero->AddComponent<RigidBody>();
-  body->constraints = RigidbodyConstraints::FreezeRotation;
-  hero->AddComponent<BoxCollider>(Vec2{0.8f, 0.95f});
-  hero->AddComponent<TamsoPlayerController>();
-  hero->AddComponent<FunctionItem>();
-  hero->AddComponent<PlayerDie>();
-  hero->AddComponent<TestControllEditor>();
-  GameObject::Create("Shadow", hero->transform());
-  GameObject::Create("Figure", hero->transform());
+  GameObject* hero = Instantiate(Resources::LoadTemplate(HERO_TEMPLATE), HERO_START);
+  if (!hero) hero = GameObject::Create("Player");
+  hero->name = "Player";
   return hero;
 }
 
+GameObject* BuildMainPlayControls() {
+  GameObject* controls = Instantiate(Resources::LoadTemplate(CONTROLS_TEMPLATE));
+  if (controls) controls->name = "Controls";
+  GameObject::Create("MrPellDebug")->AddComponent<MrPellDebug>();
+  return controls;
+}

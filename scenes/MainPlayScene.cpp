@@ -71,9 +71,6 @@ void BuildMainPlay() {
   cam->AddComponent<BackGroundManager>();
 
   GameObject* hero = BuildMainPlayHero();
-  if (hero->transform()->childCount() > 1)
-    hero->transform()->GetChild(1)->gameObject()->AddComponent<SpriteRenderer>("tamso_small_idle")->SetSortingLayerName(
-        "Player");
   gc->gPlayer = hero->transform();
 
   // The level template goes under "Map"; the loader places it when it wakes.
@@ -115,6 +112,8 @@ void BuildMainPlay() {
   process->imgPlayer = marker->GetComponent<RectLayout>();
   process->posStart = -220;
   process->posEnd = 220;
+
+  BuildMainPlayControls();
 
   // --- the banner ---
   GameObject* banner = ui::Node(*canvasObj, "PrepareStart", ui::Place::Fill());
