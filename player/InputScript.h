@@ -1,0 +1,48 @@
+#pragma once
+// `tamso --input FILE`: a timed script of button presses and releases,
+// replayed through the same calls as the touch controls. One event a line:
+//   <seconds> press <button>
+//   <seconds> release <button>
+// with buttons left, right, down, jump, shoot and seconds of game time since
+// the level started (never going back). Blank lines and lines starting with
+// '#' are skipped; a '#' after an event starts a comment.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "player/TamsoControls.h"
+
+struct ScriptedInput {
+  float time = 0;
+  bool press = true;
+  TamsoControls::Button button = TamsoControls::Button::Left;
+  int line = 0;
+};
+
+// Parses a whole script. On the first malformed line returns false with
+// error "tamso: NAME:LINE: what is wrong".
+bool ParseInputScript(std::string_view text, const std::string& name, std::vector<ScriptedInput>& out,
+                      std::string& error);
+
+// Reads and parses the file up front; on success the script replays from the
+// first level start on. Returns false (and the error as above, or
+// "tamso: FILE: cannot read the file") when it cannot be used.
+bool LoadInputScript(const std::string& path, std::string& error);
+const std::vector<ScriptedInput>& LoadedInputScript();
+void ClearInputScript();
+
+// The replayer: counts game time from its start and sends each event to the
+// level's controls when its time comes. Kept alive across level reloads.
+class InputScript : public engine::Behaviour {
+ public:
+  static constexpr int EXECUTION_ORDER = -100;  // before the controls' own step
+
+  std::vector<ScriptedInput> events;
+  float elapsed = 0;
+  size_t next = 0;
+
+  InputScript();
+  void Update() override;
+  bool finished() const { return next >= events.size(); }
+};
