@@ -27,6 +27,7 @@
 #include "player/PlayerDie.h"
 #include "player/TamsoControls.h"
 #include "player/TamsoPlayerController.h"
+#include "player/TestControllEditor.h"
 #include "player/templates.h"
 
 namespace herotest {
