@@ -76,17 +76,17 @@ TEST(Death, HopsLeftAndFallsThroughTheGround) {
 
 TEST(Death, TheStateStaysDieWhateverTheControlsDo) {
   HeroWorld w;
-  w.Press(Button::Right);
+  w.Hold(Button::Right);
   w.StepFrames(3);
   w.heroObj->GetComponent<PlayerDie>()->Die();
   for (Button b : {Button::Left, Button::Right, Button::Down, Button::Jump, Button::Shoot}) {
-    w.Press(b);
+    w.Hold(b);
     w.StepFrames(2);
-    w.Release(b);
+    w.LetGo(b);
     w.StepFrames(2);
     EXPECT_EQ(w.hero->playerState, TamsoPlayerController::DIE) << "after button " << int(b);
   }
-  w.Release(Button::Right);
+  w.LetGo(Button::Right);
   w.StepFrame();
   w.hero->MovePlayer(1);
   w.hero->Sit_ButtonDown();

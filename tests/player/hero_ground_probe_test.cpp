@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GroundProbeInPlay, StandingIsGroundedAndAJumpIsNot) {
   HeroWorld w;
   EXPECT_TRUE(w.hero->isGrounded());
-  w.Press(TamsoControls::Button::Jump);
+  w.Hold(TamsoControls::Button::Jump);
   w.StepFrames(5);
   EXPECT_FALSE(w.hero->isGrounded());
 }

@@ -25,19 +25,19 @@ TEST_P(Jump, ApexAndKeptRunSpeed) {
   HeroWorld w;
   if (c.water) w.Underwater();
   if (c.run) {
-    w.Press(Button::Right);
+    w.Hold(Button::Right);
     w.StepFrames(10);
   }
   const float startY = w.pos().y;
   const float runSpeed = w.hero->speed;
-  w.Press(Button::Jump);
+  w.Hold(Button::Jump);
   int holdFrames = std::max(1, int(c.hold * 60 + 0.5f));
   float apex = startY;
   bool released = false;
   float minVx = 1e9f, maxVx = -1e9f;
   for (int f = 0; f < 150; ++f) {
     if (!released && f >= holdFrames) {
-      w.Release(Button::Jump);
+      w.LetGo(Button::Jump);
       released = true;
     }
     w.StepFrame();
@@ -73,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JumpInTheAir, APressOutOfWaterDoesNothing) {
   HeroWorld w;
-  w.Press(Button::Jump);
+  w.Hold(Button::Jump);
   w.StepFrame();
-  w.Release(Button::Jump);
+  w.LetGo(Button::Jump);
   // Well into the fall, press again.
   while (w.velocity().y > -2) w.StepFrame();
   float vy = w.velocity().y;
-  w.Press(Button::Jump);
+  w.Hold(Button::Jump);
   w.StepFrame();
   EXPECT_LT(w.velocity().y, vy) << "a mid-air press gave lift";
   EXPECT_FALSE(w.hero->isJump);
@@ -89,11 +89,11 @@ TEST(JumpInTheAir, UnderWaterEveryPressIsAStrokeWithLowGravity) {
   HeroWorld w;
   w.Underwater();
   for (int stroke = 0; stroke < 3; ++stroke) {
-    w.Press(Button::Jump);
+    w.Hold(Button::Jump);
     w.StepFrame();
     EXPECT_NEAR(w.velocity().y, 2.0f, 0.15f) << "stroke " << stroke;
     EXPECT_FLOAT_EQ(w.body()->gravityScale, 0.3f);
-    w.Release(Button::Jump);
+    w.LetGo(Button::Jump);
     w.StepFrames(8);  // still in the water, rising or sinking
     EXPECT_FALSE(w.hero->isGrounded());
   }
@@ -110,7 +110,7 @@ TEST(Trampoline, SetsTheUpwardSpeedAndKeepsTheRun) {
 TEST(BalloonFlight, RisesToItsEndWithoutTurningOrRunning) {
   HeroWorld w;
   w.hero->isFly = true;
-  w.Press(Button::Left);
+  w.Hold(Button::Left);
   int frames = 0;
   while (w.hero->isFly && frames < 600) {
     w.StepFrame();

@@ -86,8 +86,8 @@ class HeroWorld : public engine::testing::TestWorld {
   engine::RigidBody* body() const { return heroObj->GetComponent<engine::RigidBody>(); }
   engine::Vec2 velocity() const { return body()->velocity(); }
   engine::Vec3 pos() const { return heroObj->transform()->position(); }
-  void Press(TamsoControls::Button b) { controls->Press(b); }
-  void Release(TamsoControls::Button b) { controls->Release(b); }
+  void Hold(TamsoControls::Button b) { controls->Press(b); }
+  void LetGo(TamsoControls::Button b) { controls->Release(b); }
   void Underwater() {
     GameData::inSecretMap = true;
     GameData::typeUnderMap = 2;
