@@ -1,0 +1,56 @@
+// The event log of --log-events: the hero's state changes, his death and the
+// level's game states, one line each and only while switched on.
+#include <gtest/gtest.h>
+
+#include "player/EventLog.h"
+#include "tests/player/hero_test_world.h"
+
+using namespace engine;
+using herotest::HeroWorld;
+
+namespace {
+
+struct Lines {
+  std::vector<std::string> got;
+  Lines() {
+    EventLog::SetSink([this](const std::string& l) { got.push_back(l); });
+    EnableEventLog(true);
+  }
+  ~Lines() {
+    EnableEventLog(false);
+    EventLog::SetSink({});
+  }
+  bool Has(const std::string& l) const { return std::find(got.begin(), got.end(), l) != got.end(); }
+  int Count(const std::string& l) const { return int(std::count(got.begin(), got.end(), l)); }
+};
+
+TEST(EventLog, ReportsStatesDeathAndAOneFrameGameOver) {
+  HeroWorld w;
+  Lines lines;
+  w.StepFrame();
+  EXPECT_TRUE(lines.Has("event hero_state NORMAL"));
+  EXPECT_TRUE(lines.Has("event game_state RUNNING"));
+  w.hero->PlayerMoveRight();
+  w.StepFrames(2);
+  EXPECT_EQ(lines.Count("event hero_state MOVE_RIGHT"), 1);
+  w.heroObj->GetComponent<PlayerDie>()->Die();
+  w.gc->gameState = GameController::NORMAL;  // the controller turns the game over at once
+  w.StepFrames(2);
+  EXPECT_EQ(lines.Count("event hero_die"), 1);
+  EXPECT_EQ(lines.Count("event hero_state DIE"), 1);
+  EXPECT_EQ(lines.Count("event game_state GAMEOVER"), 1);
+  EXPECT_EQ(lines.Count("event game_state NORMAL"), 1);
+}
+
+TEST(EventLog, SilentWhenOff) {
+  HeroWorld w;
+  std::vector<std::string> got;
+  EventLog::SetSink([&](const std::string& l) { got.push_back(l); });
+  EnableEventLog(false);
+  w.heroObj->GetComponent<PlayerDie>()->Die();
+  w.StepFrames(2);
+  EventLog::SetSink({});
+  EXPECT_TRUE(got.empty());
+}
+
+}  // namespace
