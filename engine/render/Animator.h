@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +24,10 @@ struct AnimationEvent {
 };
 
 struct AnimationClip {
+  AnimationClip() = default;
+  AnimationClip(std::vector<std::string> frames_, float length_ = 1, bool loop_ = true,
+                std::vector<AnimationEvent> events_ = {})
+      : frames(std::move(frames_)), length(length_), loop(loop_), events(std::move(events_)) {}
   std::vector<std::string> frames;  // sprite names, evenly spread over the length
   float length = 1;                 // seconds
   bool loop = true;                 // false: holds the last frame
@@ -41,6 +45,9 @@ struct AnimatorParameter {
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorCondition {
+  AnimatorCondition() = default;
+  AnimatorCondition(AnimatorConditionMode mode_, std::string parameter_, float threshold_ = 0)
+      : mode(mode_), parameter(std::move(parameter_)), threshold(threshold_) {}
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0;
