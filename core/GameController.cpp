@@ -96,6 +96,7 @@ void GameController::Start() {
   if (GameData::level <= 0 || !loader || !loader->loaded) {
     // Without a level there is nothing to play: back to the map.
     Log::Error("level " + std::to_string(GameData::level) + " could not be built; returning to the map");
+    Show(gPrepareStart, false);  // no banner freeze on the way out
     Time::timeScale = 1;
     SceneManager::LoadScene(scenes::MAP_MENU);
     return;

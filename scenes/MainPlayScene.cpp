@@ -107,7 +107,7 @@ void BuildMainPlay() {
   fill->type = Image::Type::Filled;
   fill->fillAmount = 0;
   process->imgProcessFill = fill;
-  GameObject* marker = ui::Node(*bar, "ImgPlayer", ui::Place::At({0.5f, 0.5f}, {-444, 0}, {28, 28}));
+  GameObject* marker = ui::Node(*bar, "ImgPlayer", ui::Place::At({0.5f, 0.5f}, {-220, 0}, {28, 28}));
   ui::AddImage(*marker, "Icon", ui::Place::Fill(), "ui_slider_handle");
   process->imgPlayer = marker->GetComponent<RectLayout>();
   process->posStart = -220;

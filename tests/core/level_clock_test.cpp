@@ -14,7 +14,7 @@ class LevelClockTest : public LevelTest {
   float StepUntilGameOver(float limitSeconds) {
     float start = Time::time;
     int loses = GameData::lose_count;
-    for (int i = 0; i < int(limitSeconds * 60) && GameData::lose_count == loses; ++i) w.StepFrame();
+    for (int i = 0; i < int(limitSeconds * 60) && GameData::lose_count == loses; ++i) w->StepFrame();
     return Time::time - start;
   }
 };
@@ -34,7 +34,7 @@ TEST_F(LevelClockTest, ATimeOutGivesExactlyOneDialogAndNoRevive) {
   PassBanner();
   StepUntilGameOver(30);
   ASSERT_EQ(GameData::lose_count, 1);
-  w.StepSeconds(20);  // the clock goes on ticking at 0
+  w->StepSeconds(20);  // the clock goes on ticking at 0
 
   EXPECT_EQ(GameData::lose_count, 1);
   EXPECT_TRUE(gc.panelGameOver->activeSelf());
@@ -53,7 +53,7 @@ TEST_F(LevelClockTest, TheDefaultLevelTimeLastsHalfASecondAndAFramePerTick) {
   EXPECT_EQ(gc.realTime, 0);
   EXPECT_EQ(GameData::timePlay, 360);
   // 360 ticks of 0.5 s and one frame, rounded up to whole frames.
-  const float frame = w.frameTime();
+  const float frame = w->frameTime();
   EXPECT_GE(elapsed, 360 * (0.5f + frame));
   EXPECT_LE(elapsed, 1 + 360 * (0.5f + 3 * frame));
 }
@@ -61,13 +61,13 @@ TEST_F(LevelClockTest, TheDefaultLevelTimeLastsHalfASecondAndAFramePerTick) {
 TEST_F(LevelClockTest, PauseHoldsTheClockAndResumeShowsTheTimeAtOnce) {
   GameController& gc = StartLevel(2);
   PassBanner();
-  w.StepSeconds(3);
+  w->StepSeconds(3);
   gc.CallPauseEvent();
   EXPECT_EQ(gc.gameState, GameController::PAUSE);
   EXPECT_TRUE(GameData::isPauseGame);
   EXPECT_EQ(Time::timeScale, 0);
   int held = gc.realTime;
-  w.StepSeconds(10);
+  w->StepSeconds(10);
   EXPECT_EQ(gc.realTime, held);
 
   gc.ui->txtTime->SetText("");
@@ -77,7 +77,7 @@ TEST_F(LevelClockTest, PauseHoldsTheClockAndResumeShowsTheTimeAtOnce) {
   EXPECT_EQ(Time::timeScale, 1);
   EXPECT_FALSE(GameData::isPauseGame);
   EXPECT_FALSE(gc.panelPause->activeSelf());
-  w.StepSeconds(3);
+  w->StepSeconds(3);
   EXPECT_LT(gc.realTime, held);
 }
 
@@ -85,15 +85,15 @@ TEST_F(LevelClockTest, TheHurryUpStartsOnceWhileTheClockHoldsAtFifty) {
   GameData::totalTime = 52;
   GameController& gc = StartLevel(6);
   PassBanner();
-  for (int i = 0; i < 600 && gc.realTime > 50; ++i) w.StepFrame();
+  for (int i = 0; i < 600 && gc.realTime > 50; ++i) w->StepFrame();
   ASSERT_EQ(gc.realTime, 50);
-  w.StepFrames(2);
+  w->StepFrames(2);
   ASSERT_TRUE(gc.ui->txtHurryUp->gameObject()->activeSelf());
 
   // Held at 50 by a pause: the hurry-up does not start again.
   gc.CallPauseEvent();
   gc.ui->txtHurryUp->gameObject()->SetActive(false);
-  w.StepFrames(30);
+  w->StepFrames(30);
   EXPECT_FALSE(gc.ui->txtHurryUp->gameObject()->activeSelf());
   EXPECT_EQ(gc.realTime, 50);
 }

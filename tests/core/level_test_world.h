@@ -102,7 +102,10 @@ inline void ResetRunState() {
 
 class LevelTest : public ::testing::Test {
  protected:
+  // Every case gets a fresh world, store and services.
   void SetUp() override {
+    w.reset();
+    w = std::make_unique<engine::testing::TestWorld>();
     RegisterGameContent({.pixels = false, .samples = false});
     InstallLevelProvider();
     provideLevels = true;
@@ -113,13 +116,14 @@ class LevelTest : public ::testing::Test {
     auto* info = prices->AddComponent<ItemInfo>();
     ItemInfo::ApplyShippedValues(*info);
     prices->AddComponent<GameDataController>()->item = info;
-    w.StepFrame();
+    w->StepFrame();
   }
   void TearDown() override {
     provideLevels = false;
     themes.clear();
     ResetRunState();
     RegisterGameContent({});
+    w.reset();
   }
 
   // Loads the level scene for the level; `beforeStart` sees the controller
@@ -127,18 +131,18 @@ class LevelTest : public ::testing::Test {
   GameController& StartLevel(int level, const std::function<void(GameController&)>& beforeStart = {}) {
     GameData::level = level;
     engine::SceneManager::LoadScene("MainPlay");
-    w.StepFrame();
+    w->StepFrame();
     EXPECT_NE(GameController::Instance, nullptr);
     if (beforeStart) beforeStart(*GameController::Instance);
-    w.StepFrame();
+    w->StepFrame();
     return *GameController::Instance;
   }
   // The banner holds the level for 1 s of real time, then animates away.
-  void PassBanner() { w.StepSeconds(3); }
+  void PassBanner() { w->StepSeconds(3); }
 
   int Loads() const { return engine::World::Current().sceneLoadCount(); }
   std::vector<sdk::FakeAnalytics::Event> Events(std::string_view name) const {
-    return w.services.analytics->EventsNamed(name);
+    return w->services.analytics->EventsNamed(name);
   }
   static std::string ParamText(const sdk::FakeAnalytics::Event& e, std::string_view name) {
     for (const sdk::Param& p : e.params)
@@ -149,7 +153,7 @@ class LevelTest : public ::testing::Test {
     return "<missing>";
   }
 
-  engine::testing::TestWorld w;
+  std::unique_ptr<engine::testing::TestWorld> w;
 };
 
 }  // namespace level_testing
