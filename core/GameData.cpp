@@ -1,6 +1,10 @@
 #include "core/GameData.h"
 
 #include "engine/clock/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "services/RemoteConfigManager.h"
 
 void GameData::Awake() {
@@ -32,4 +36,41 @@ std::string GameData::RECoin(long long coins) {
 int GameData::GetTime(const engine::DateTime& date) {
   engine::TimeSpan span = engine::Clocks::Device()->Now() - date;
   return int(span.TotalMinutes());
+}
+
+namespace {
+// The fixed fade target: white with alpha 0.
+engine::TweenPtr FadeSprite(float aTime, engine::GameObject* object) {
+  if (!object) return nullptr;
+  auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+  if (!sprite) return nullptr;
+  return engine::Tween::Color(sprite, engine::Color(1, 1, 1, 0), aTime < 0 ? 0 : aTime);
+}
+}  // namespace
+
+void GameData::FadeTo(float /*aValue*/, float aTime, engine::GameObject* object) {
+  engine::TweenPtr t = FadeSprite(aTime, object);
+  if (!t) return;
+  engine::Ref<engine::GameObject> target(object);
+  t->OnComplete([target] {
+    if (engine::GameObject* g = target.get()) g->SetActive(false);
+  });
+}
+
+void GameData::FadeToActive(float /*aValue*/, float aTime, engine::GameObject* object) { FadeSprite(aTime, object); }
+
+engine::Routine GameData::FadeText(float aValue, float aTime, engine::Ref<engine::Text> text) {
+  if (!text) co_return;
+  float from = text->color.a;
+  float t = 0;
+  while (t < 1) {
+    engine::Text* txt = text.get();
+    if (!txt) co_return;
+    t += aTime > 0 ? engine::Time::deltaTime / aTime : 1;
+    if (t > 1) t = 1;
+    txt->color = engine::Color(1, 1, 1, from + (aValue - from) * t);
+    if (t >= 1) break;
+    co_await engine::WaitForNextFrame{};
+  }
+  if (engine::Text* txt = text.get()) txt->gameObject()->SetActive(false);
 }

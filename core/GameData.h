@@ -15,6 +15,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 
 class GameData : public engine::Behaviour {
  public:
@@ -118,6 +120,10 @@ class GameData : public engine::Behaviour {
   static void FadeTo(float aValue, float aTime, engine::GameObject* object);
   // The same fade, leaving the object active.
   static void FadeToActive(float aValue, float aTime, engine::GameObject* object);
+  // A routine run by the caller: every frame the text's alpha moves linearly
+  // from its current value to aValue (t grows by the frame time over aTime);
+  // at t = 1 the text is deactivated.
+  static engine::Routine FadeText(float aValue, float aTime, engine::Ref<engine::Text> text);
 
   // The short coin text: "k", "m", "b" by integer division from 100000 on.
   static std::string RECoin(long long coins);

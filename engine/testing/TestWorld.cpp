@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
+#include "engine/clock/Clock.h"
+#include "engine/physics/Physics.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SettingsStore.h"
+#include "sdk/MainThread.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,15 +28,33 @@ TestWorld::TestWorld(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1
   Application::InstallHooks();
   Screen::Reset();
   Random::Seed(12345);
+  Physics::ResetLayerCollisions();
+  Prefs::Install(SettingsStore::OpenInMemory());
+  DateTime start(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc);
+  deviceClock = std::make_shared<FakeClock>(start);
+  tamperClock = std::make_shared<FakeClock>(start);
+  Clocks::SetDevice(deviceClock);
+  Clocks::SetTamperResistant(tamperClock);
+  sdk::MainThread::Clear();
+  sdk::MainThread::BindToCurrentThread();
+  services = sdk::Services::InstallFakes();
 }
 
 TestWorld::~TestWorld() {
   Tween::KillAll();
   World::Reset();
   Application::ResetState();
+  sdk::MainThread::Clear();
+  sdk::Services::Reset();
+  Clocks::Reset();
+  Physics::ResetLayerCollisions();
+  Prefs::Install(nullptr);
 }
 
-void TestWorld::StepFrame() { World::Current().Frame(frameTime_); }
+void TestWorld::StepFrame() {
+  sdk::MainThread::Pump();  // the services' answers, once a frame as in play
+  World::Current().Frame(frameTime_);
+}
 
 void TestWorld::StepFrames(int n) {
   for (int i = 0; i < n; ++i) StepFrame();

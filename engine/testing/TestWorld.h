@@ -2,7 +2,11 @@
 // The headless world every test runs in: a fresh world and clock, a fixed
 // frame time, fixed random seed, and helpers to step frames and to press
 // widgets and keys through the real input path.
+#include <memory>
 #include <string_view>
+
+#include "engine/clock/FakeClock.h"
+#include "sdk/Services.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/Math.h"
@@ -23,6 +27,12 @@ class TestWorld {
   TestWorld& operator=(const TestWorld&) = delete;
 
   float frameTime() const { return frameTime_; }
+
+  // Both clocks start at 2026-01-15 12:00 UTC; tests move them.
+  std::shared_ptr<FakeClock> deviceClock;
+  std::shared_ptr<FakeClock> tamperClock;
+  // The outside services, all fakes.
+  sdk::FakeServices services;
 
   void StepFrame();
   void StepFrames(int n);
