@@ -2,6 +2,7 @@
 // Plain records shared by bodies, colliders, contacts and queries.
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -39,17 +40,6 @@ struct PhysicsMaterial {
   bool operator==(const PhysicsMaterial&) const = default;
 };
 
-// An axis-aligned box in world units.
-struct Bounds {
-  Vec2 center;
-  Vec2 size;
-  Vec2 min() const { return center - size * 0.5f; }
-  Vec2 max() const { return center + size * 0.5f; }
-  bool Contains(Vec2 p) const {
-    Vec2 lo = min(), hi = max();
-    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
-  }
-};
 
 struct ContactPoint {
   Vec2 point;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 
@@ -10,18 +11,6 @@ namespace engine {
 
 struct SpriteData;
 
-// An axis-aligned box in world units.
-struct Bounds {
-  Vec3 center;
-  Vec3 size;
-  Vec3 min() const { return center - size * 0.5f; }
-  Vec3 max() const { return center + size * 0.5f; }
-  Vec3 extents() const { return size * 0.5f; }
-  bool Contains(Vec2 p) const {
-    Vec3 lo = min(), hi = max();
-    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
-  }
-};
 
 class SpriteRenderer : public Behaviour {
  public:
