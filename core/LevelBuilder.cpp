@@ -1,5 +1,6 @@
 #include "core/LevelBuilder.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/GameArt.h"
@@ -142,19 +143,29 @@ void BuildObject(GameObject& obj, const TiledMap& map, const TiledObject& o, con
 // Enemy markers are checked once their properties are in: a boss number that
 // is not a whole number is an error, an enemy without a template yet a warning.
 void CheckEnemyGroup(GameObject& group, const TiledObjectGroup& g, LevelReport& report) {
+  std::vector<std::pair<std::string, std::vector<int>>> missing;  // template, object ids
   size_t i = 0;
   for (Transform* ch : group.transform()->children()) {
     const TiledObject* o = i < g.objects.size() ? &g.objects[i] : nullptr;
     ++i;
-    std::string where = o ? ObjectPlace(*o, g) : ch->gameObject()->name;
     auto* data = ch->gameObject()->GetComponent<MapObject>();
     if (!data) continue;
     std::string error;
     auto name = LoadTiledEnemy::ResolveName(data->mapObjType, data->mapObjHealth, &error);
-    if (!name) report.Error(where, "bad property: " + error);
-    else if (!Resources::HasTemplate(LoadTiledEnemy::ENEMY_PREFIX + name->templateName))
-      report.Warning(where, "enemy template '" + std::string(LoadTiledEnemy::ENEMY_PREFIX) + name->templateName +
-                                "' does not exist yet");
+    if (!name) {
+      report.Error(o ? ObjectPlace(*o, g) : ch->gameObject()->name, "bad property: " + error);
+      continue;
+    }
+    std::string path = LoadTiledEnemy::ENEMY_PREFIX + name->templateName;
+    if (Resources::HasTemplate(path)) continue;
+    auto it = std::find_if(missing.begin(), missing.end(), [&](auto& m) { return m.first == path; });
+    if (it == missing.end()) it = missing.insert(missing.end(), {path, {}});
+    it->second.push_back(o ? o->id : 0);
+  }
+  for (auto& [path, ids] : missing) {
+    std::string list;
+    for (int id : ids) list += (list.empty() ? "" : ", ") + std::to_string(id);
+    report.Warning("layer " + g.name, "enemy template '" + path + "' does not exist yet (objects " + list + ")");
   }
 }
 
