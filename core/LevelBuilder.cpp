@@ -225,6 +225,7 @@ std::filesystem::path LevelBuilder::LevelFile(std::string_view templatePath) {
 }
 
 TemplateRef LevelBuilder::LevelTemplate(std::string_view templatePath) {
+  if (!useLevelFiles) return nullptr;
   if (auto it = Kept().find(templatePath); it != Kept().end()) return it->second;
   std::filesystem::path file = LevelFile(templatePath);
   std::error_code ec;

@@ -36,6 +36,9 @@ class LevelBuilder {
   static void Build(const engine::TiledMap& map, engine::GameObject& root, LevelReport& report);
   // While set, template builds report into this instead of a report of their own.
   static inline LevelReport* activeReport = nullptr;
+  // Whether the provider serves the level files; tests that stand in level
+  // templates of their own switch it off.
+  static inline bool useLevelFiles = true;
   // Forgets the kept templates and parsed files (tests that rewrite files).
   static void ClearCache();
 };
