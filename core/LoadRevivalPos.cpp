@@ -14,11 +14,14 @@ using namespace engine;
 
 void LoadRevivalPos::Start() {
   Instance = this;
-  if (GameObject* hero = GameObject::FindWithTag(Tags::PLAYER)) {
+  // The level's start marker is where every attempt begins; by now the hero
+  // may already stand on a checkpoint or a revive point. Without a marker
+  // the hero's own position serves.
+  if (std::optional<Vec3> s = LevelStart::Position()) {
+    startPosition = {s->x, s->y};
+  } else if (GameObject* hero = GameObject::FindWithTag(Tags::PLAYER)) {
     Vec3 p = hero->transform()->position();
     startPosition = {p.x, p.y};
-  } else if (std::optional<Vec3> s = LevelStart::Position()) {
-    startPosition = {s->x, s->y};
   }
   if (GameData::typeMap == MapLevel::BOSS_MAP) {
     finish = GameData::trMaxX;

@@ -126,8 +126,27 @@ STAND_Y = -2.5      # a marker standing on the ground
 BLOCK_Y = -0.5      # blocks two tiles above the ground
 
 
+# The camera centres on the hero from the first frame and never looks left of
+# where it starts, so the course begins this far in: the start's view shows
+# ground from the map's left edge.
+LEAD_IN = 6
+START_X = 9.5
+
+
 def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, enemies, revives,
           checkpoint, finish, castle):
+    o = LEAD_IN
+    pits = [(a + o, w) for a, w in pits]
+    pipes = [(c + o, h) for c, h in pipes]
+    stairs = [(c + o, n, d) for c, n, d in stairs]
+    platforms = [(c + o, n, r) for c, n, r in platforms]
+    bushes = [c + o for c in bushes] + [2, 7]
+    bonus = [(c + o, y) for c, y in bonus]
+    hidden = [(c + o, y) for c, y in hidden]
+    bricks = [(c + o, y, s, b) for c, y, s, b in bricks]
+    enemies = [(k, x + o) for k, x in enemies]
+    revives = [x + o for x in revives]
+    checkpoint, finish, castle = checkpoint + o, finish + o, castle + o
     lv = Level(width)
     lv.fill_ground(pits)
     for col, h in pipes:
@@ -139,9 +158,10 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     lv.bushes(bushes)
 
     markers = [
-        lv.obj("start", "start", 3.5, STAND_Y),
-        lv.obj("limitLeft", "limit", 0, STAND_Y, [prop("isMax", "bool", False)]),
-        lv.obj("limitRight", "limit", width - 1, STAND_Y, [prop("isMax", "bool", True)]),
+        lv.obj("start", "start", START_X, STAND_Y),
+        lv.obj("limitLeft", "limit", 0.5, STAND_Y, [prop("isMax", "bool", False)]),
+        # The camera stops xXX short of the right limit; the view then still ends on the map.
+        lv.obj("limitRight", "limit", width - 3, STAND_Y, [prop("isMax", "bool", True)]),
         lv.obj("checkPoint", "checkpoint", checkpoint, 0, w=1, h=3),
         lv.obj("finish", "finish", finish + 0.5, GROUND_Y),
         lv.obj("castle", "castle", castle + 0.5, GROUND_Y),
@@ -168,7 +188,7 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
 
 LEVELS = {
     # Level 1: gentle. The first obstacle is a pipe two tiles high, pits are two wide.
-    1: dict(width=160,
+    1: dict(width=166,
             pits=[(42, 2), (90, 2), (118, 2)],
             pipes=[(18, 2), (30, 2), (66, 3)],
             stairs=[(134, 3, False)],
@@ -183,7 +203,7 @@ LEVELS = {
             revives=[40, 88, 116],
             checkpoint=80, finish=145, castle=152),
     # Level 2: wider pits, a second stair and more enemies.
-    2: dict(width=180,
+    2: dict(width=186,
             pits=[(30, 3), (64, 2), (98, 3), (140, 3)],
             pipes=[(20, 2), (46, 3), (84, 3), (120, 2)],
             stairs=[(56, 3, False), (59, 3, True), (150, 4, False)],
@@ -212,7 +232,7 @@ LEVELS = {
                      ("turtle", 80), ("walker", 100), ("walker", 104), ("turtle", 114), ("walker", 128),
                      ("walker", 136), ("turtle", 150), ("walker", 166)],
             revives=[22, 48, 84, 120, 156],
-            checkpoint=104, finish=185, castle=192),
+            checkpoint=104, finish=183, castle=188),
 }
 
 

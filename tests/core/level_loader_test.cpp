@@ -7,6 +7,7 @@
 #include "core/Layers.h"
 #include "core/LevelBuilder.h"
 #include "core/LevelCheck.h"
+#include "core/LevelObjectRegistry.h"
 #include "core/LevelStart.h"
 #include "core/LimitPosX.h"
 #include "core/LoadBonusBlocks.h"
@@ -148,6 +149,31 @@ TEST_F(LevelLoaderTest, AFileBuildsTheLevelTree) {
   ASSERT_NE(hidden->GetComponent<LoadBonusBlocks>(), nullptr);
   EXPECT_EQ(hidden->GetComponent<LoadBonusBlocks>()->objType, LoadBonusBlocks::HIDDEN);
   EXPECT_NE(hidden->GetComponentInChildren<BonusBlock>(), nullptr);
+}
+
+namespace {
+class Spring : public Behaviour {};
+const bool springRegistered = [] {
+  Resources::RegisterTemplate("Prefabs/Test/spring", [](GameObject& g) { g.AddComponent<Spring>(); });
+  LevelObjectRegistry::RegisterAlias("testSpring", "Prefabs/Test/spring");
+  return true;
+}();
+}  // namespace
+
+TEST_F(LevelLoaderTest, ObjectsNamingATemplateOrItsShortNameAreBuiltFromIt) {
+  (void)springRegistered;
+  json m = SmallLevel();
+  m["layers"][1]["objects"].push_back(Point(40, "byPath", "Prefabs/Test/spring", 32, 32));
+  m["layers"][1]["objects"].push_back(Point(41, "byName", "testSpring", 64, 32));
+  WriteLevel(m);
+  GameObject* root = Instantiate(Resources::LoadTemplate("LevelObject/Level1"));
+  ASSERT_NE(root, nullptr);
+  for (const char* name : {"markers/byPath", "markers/byName"}) {
+    Transform* t = root->transform()->Find(name);
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_NE(t->gameObject()->GetComponent<Spring>(), nullptr) << name;
+  }
+  EXPECT_FLOAT_EQ(root->transform()->Find("markers/byName")->position().x, 2);
 }
 
 TEST_F(LevelLoaderTest, FaultsInAFileAreReportedWithTheirPlace) {

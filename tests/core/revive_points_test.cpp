@@ -172,3 +172,23 @@ TEST_F(RevivePointsTest, WithoutASecretEntrancePointsBeyondTheFinishAreMainLevel
   EXPECT_FALSE(p->isHidden);
   EXPECT_EQ(p->environment, 0);
 }
+
+TEST(RevivePointsStart, TheStartMarkerIsTheStartEvenWhenTheHeroBeginsElsewhere) {
+  // A revive or a checkpoint has moved the hero before the revive group starts.
+  engine::testing::TestWorld world;
+  GameData::lstRevival.clear();
+  GameObject* hero = GameObject::Create("hero");
+  hero->tag = Tags::PLAYER;
+  hero->transform()->SetPosition({80, -2.5f, 0});
+  GameObject* start = GameObject::Create("start");
+  start->transform()->SetPosition({9.5f, -2.5f, 0});
+  start->AddComponent<LevelStart>();
+  GameObject* group = GameObject::Create("revivePoints");
+  GameObject::Create("revive", group->transform())->transform()->SetPosition({40, -2.5f, 0});
+  group->AddComponent<LoadRevivalPos>();
+  world.StepFrame();
+  std::optional<RevivePoint> p = GameData::GetClosestPos({20, -2, 0});
+  GameData::lstRevival.clear();
+  ASSERT_TRUE(p);
+  EXPECT_FLOAT_EQ(p->X, 9.5f);
+}
