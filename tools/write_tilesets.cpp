@@ -1,6 +1,9 @@
 // Writes the tileset images the level files use (assets/LevelObject/tiles_<theme>.png).
-// Build against the game's objects and run from the repository root:
-//   tools/write_tilesets [dir]
+// After the tile art changes, build the game (build/), then from the repository root:
+//   g++ -std=c++20 -I. tools/write_tilesets.cpp $(find build/CMakeFiles/tamso_engine.dir \
+//       build/CMakeFiles/tamso_sdk.dir build/CMakeFiles/tamso_game.dir -name '*.o') \
+//       $(pkg-config --libs sdl2 SDL2_ttf SDL2_image SDL2_mixer) -lbox2d -lsqlite3 -lpthread \
+//       -o build/write_tilesets && build/write_tilesets assets/LevelObject
 #include <cstdio>
 #include <string>
 
