@@ -1,5 +1,6 @@
 #include "core/LoadLevelObject.h"
 
+#include <filesystem>
 #include <string>
 
 #include "core/GameController.h"
@@ -22,7 +23,12 @@ void LoadLevelObject::Awake() {
   // Level 0 (or below) names no level; the template look-up would only fail.
   engine::TemplateRef t = GameData::level > 0 ? engine::Resources::FindTemplate(path) : nullptr;
   if (!t) {
-    engine::Log::Error("level template '" + path + "' does not exist; the level scene has no level");
+    std::error_code ec;
+    std::filesystem::path file = LevelBuilder::LevelFile(path);
+    bool unreadable = GameData::level > 0 && !file.empty() && std::filesystem::exists(file, ec);
+    engine::Log::Error("level template '" + path + (unreadable ? "' could not be read from " + file.string()
+                                                               : "' does not exist") +
+                       "; the level scene has no level");
     return;
   }
   engine::GameObject* root = engine::Instantiate(t, posMap.get());
