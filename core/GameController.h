@@ -17,7 +17,9 @@
 namespace engine {
 class Slider;
 }
+class FunctionItem;
 class MapHidden;
+class TamsoPlayerController;
 class UIGameController;
 
 class GameController : public engine::Behaviour {
@@ -93,9 +95,16 @@ class GameController : public engine::Behaviour {
   void OpenShop();
   void LogCoinsOfAttempt();
   void LoadAfterInterstitial(const std::string& scene, bool async);
+  void MakeHeroInvincible();
+  void StartHurryUp();
+  TamsoPlayerController* Hero() const;
+  FunctionItem* HeroItems() const;
+  bool HeroDead() const;
+  static void CancelSteering();
 
   bool dialogDue_ = false;
   bool gameOverOpened_ = false;
   bool hurryStarted_ = false;
+  bool timeUp_ = false;
   bool subscribed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "engine/ui/Text.h"
+#include "services/LogEventFireBase.h"
 
 void UIGameController::Awake() { instance = this; }
 void UIGameController::OnDestroy() {
@@ -15,6 +16,10 @@ void UIGameController::ShowCoins() {
 
 // No revive offer yet: straight to the game-over panel.
 void UIGameController::ShowPanelRevive() {
+  LogEventFireBase::LogLevelEnd(false, int(GameData::timePlay), 0, GameData::level, GameData::coinsBeforeStartLevel,
+                                GameData::shootCount);
+  GameData::positionInter = "game_over";
+  GameData::buyShowHidden = false;
   if (GameController::Instance && GameController::Instance->panelGameOver)
     GameController::Instance->panelGameOver->SetActive(true);
 }

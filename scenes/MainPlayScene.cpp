@@ -1,0 +1,214 @@
+// The level scene: the level controller with the HUD and the outcome panels,
+// the camera, the hero, the loader that places the level template, and the
+// "GET READY" banner.
+#include "scenes/MainPlayScene.h"
+#include "scenes/MainPlayHero.h"
+
+#include <string>
+
+#include "core/BackGroundManager.h"
+#include "core/CameraFollow.h"
+#include "core/GameController.h"
+#include "core/GameData.h"
+#include "core/LevelComplete.h"
+#include "core/LoadLevelObject.h"
+#include "core/PrepareStart.h"
+#include "core/ProcessUI.h"
+#include "core/SoundManager.h"
+#include "core/UiFactory.h"
+#include "core/WinLoseController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frontend/UIGameController.h"
+#include "scenes/SceneNames.h"
+
+using namespace engine;
+
+namespace {
+
+const Color PANEL_COLOR = Color::FromBytes(30, 40, 70);
+
+GameObject* Panel(GameObject& canvas, const std::string& name, Vec2 size = {760, 520}) {
+  GameObject* p = ui::Node(canvas, name, ui::Place::Fill());
+  ui::AddImage(*p, "Shade", ui::Place::Fill(), "", Color::FromBytes(0, 0, 0, 140));
+  ui::AddImage(*p, "Frame", ui::Place::Centre({0, 0}, size), "ui_panel", PANEL_COLOR);
+  p->SetActive(false);
+  return p;
+}
+
+// A button on a panel that calls the controller while it exists.
+Button* Action(GameObject& parent, const std::string& name, Vec2 pos, const std::string& label,
+               void (GameController::*method)(), Vec2 size = {240, 80}) {
+  Button* b = ui::AddButton(parent, name, ui::Place::Centre(pos, size), label);
+  b->onClick.AddListener([method] {
+    if (GameController::Instance) (GameController::Instance->*method)();
+  });
+  return b;
+}
+
+void BuildMainPlay() {
+  // The controller's object carries the HUD; the HUD comes first so the
+  // controller finds it when it wakes.
+  GameObject* controllerObj = GameObject::Create("GameController");
+  auto* hud = controllerObj->AddComponent<UIGameController>();
+  auto* gc = controllerObj->AddComponent<GameController>();
+  controllerObj->AddComponent<WinLoseController>();
+
+  GameObject* soundObj = GameObject::Create("SoundManager");
+  auto* sm = soundObj->AddComponent<SoundManager>();
+  sm->audio = soundObj->AddComponent<AudioSource>();
+
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform()->SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographicSize = 4.8f;
+  camera->backgroundColor = Color::FromBytes(120, 190, 240);
+  cam->AddComponent<CameraFollow>();
+  cam->AddComponent<BackGroundManager>();
+
+  GameObject* hero = BuildMainPlayHero();
+  if (hero->transform()->childCount() > 1)
+    hero->transform()->GetChild(1)->gameObject()->AddComponent<SpriteRenderer>("tamso_small_idle")->SetSortingLayerName(
+        "Player");
+  gc->gPlayer = hero->transform();
+
+  // The level template goes under "Map"; the loader places it when it wakes.
+  GameObject* map = GameObject::Create("Map");
+  gc->posMap = map->transform();
+  GameObject* loaderObj = GameObject::Create("LoadLevelObject");
+  loaderObj->SetActive(false);
+  loaderObj->AddComponent<LoadLevelObject>()->posMap = map->transform();
+
+  // --- the HUD layer ---
+  GameObject* canvasObj = GameObject::Create("Canvas");
+  ui::MakeCanvas(*canvasObj, 10);
+  GameObject* gui = ui::Node(*canvasObj, "GameGUI", ui::Place::Fill());
+  gc->gGameGUI = gui;
+  hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {160, -40}, {200, 50}), "0", 30);
+  hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {420, -40}, {200, 50}), "0", 30);
+  hud->txtTime = ui::AddText(*gui, "TxtTime", ui::Place::At({1, 1}, {-260, -40}, {160, 50}), "", 30);
+  hud->txtLvlDisplay = ui::AddText(*gui, "TxtLevel", ui::Place::At({0.5f, 1}, {0, -110}, {300, 50}), "", 28);
+  hud->txtHurryUp = ui::AddText(*gui, "TxtHurryUp", ui::Place::At({0.5f, 0.6f}, {0, 0}, {600, 80}), "HURRY UP!", 56,
+                                Color::FromBytes(255, 90, 60));
+  hud->txtHurryUp->gameObject()->SetActive(false);
+  Button* pause = Action(*gui, "BtnPause", {0, 0}, "II", &GameController::CallPauseEvent, {80, 80});
+  pause->gameObject()->GetComponent<RectLayout>()->anchorMin = {1, 1};
+  pause->gameObject()->GetComponent<RectLayout>()->anchorMax = {1, 1};
+  pause->gameObject()->GetComponent<RectLayout>()->anchoredPosition = {-70, -50};
+  gc->btnPause = pause->gameObject();
+  hud->btnPause = pause->gameObject();
+
+  // The progress bar.
+  GameObject* bar = ui::Node(*gui, "Process", ui::Place::At({0.5f, 1}, {0, -40}, {460, 24}));
+  auto* process = bar->AddComponent<ProcessUI>();
+  ui::AddImage(*bar, "Back", ui::Place::Fill(), "ui_slider_background");
+  Image* fill = ui::AddImage(*bar, "Fill", ui::Place::Fill(), "ui_slider_fill");
+  fill->type = Image::Type::Filled;
+  fill->fillAmount = 0;
+  process->imgProcessFill = fill;
+  GameObject* marker = ui::Node(*bar, "ImgPlayer", ui::Place::At({0.5f, 0.5f}, {-220, 0}, {28, 28}));
+  ui::AddImage(*marker, "Icon", ui::Place::Fill(), "ui_slider_handle");
+  process->imgPlayer = marker->GetComponent<RectLayout>();
+  process->posStart = -220;
+  process->posEnd = 220;
+
+  // --- the banner ---
+  GameObject* banner = ui::Node(*canvasObj, "PrepareStart", ui::Place::Fill());
+  ui::AddImage(*banner, "Back", ui::Place::Centre({0, 0}, {700, 200}), "ui_panel", PANEL_COLOR);
+  ui::AddText(*banner, "Text", ui::Place::Centre({0, 0}, {680, 180}), "GET READY!", 48);
+  auto* prepare = banner->AddComponent<PrepareStart>();
+  auto* anim = banner->AddComponent<PrepareStartAnim>();
+  anim->SetEnabled(false);
+  prepare->anim = anim;
+  gc->gPrepareStart = banner;
+
+  // --- panels ---
+  GameObject* pausePanel = Panel(*canvasObj, "PanelPause");
+  ui::AddText(*pausePanel, "Title", ui::Place::Centre({0, 180}, {600, 80}), "PAUSED", 52);
+  Action(*pausePanel, "BtnResume", {0, 80}, "Resume", &GameController::CallResumeGame);
+  Action(*pausePanel, "BtnRestart", {0, -10}, "Restart", &GameController::CallReStartGame);
+  Action(*pausePanel, "BtnMap", {0, -100}, "Map", &GameController::CallShowMapMenu);
+  Action(*pausePanel, "BtnSetting", {0, -190}, "Settings", &GameController::CallShowSetting);
+  gc->panelPause = pausePanel;
+
+  GameObject* over = Panel(*canvasObj, "PanelGameOver");
+  ui::AddText(*over, "Title", ui::Place::Centre({0, 180}, {600, 80}), "GAME OVER", 52);
+  hud->txtLevelFaile = ui::AddText(*over, "TxtLevelFaile", ui::Place::Centre({0, 80}, {600, 60}), "", 36);
+  Action(*over, "BtnRestartOver", {-140, -140}, "Retry", &GameController::CallReStartGame);
+  Action(*over, "BtnMapOver", {140, -140}, "Map", &GameController::CallShowMapMenu);
+  gc->panelGameOver = over;
+  hud->txtDisPlay = ui::AddText(*gui, "TxtDisPlay", ui::Place::At({0.5f, 0.5f}, {0, 200}, {600, 60}), "", 36);
+
+  GameObject* complete = Panel(*canvasObj, "PanelComplete");
+  GameObject* content = ui::Node(*complete, "Content", ui::Place::Fill());
+  auto* lc = complete->AddComponent<LevelComplete>();
+  ui::AddText(*content, "Title", ui::Place::Centre({0, 200}, {600, 70}), "LEVEL COMPLETE", 48);
+  hud->txtLevelComplete = ui::AddText(*content, "TxtLevelComplete", ui::Place::Centre({0, 140}, {300, 50}), "", 36);
+  for (int i = 0; i < 3; ++i) {
+    Image* star = ui::AddImage(*content, "Star" + std::to_string(i), ui::Place::Centre({-90.0f + 90 * i, 70}, {70, 70}),
+                               "", Color::FromBytes(255, 210, 60));
+    star->gameObject()->SetActive(false);
+    lc->sprStars.push_back(star->gameObject());
+  }
+  lc->txtCoins = ui::AddText(*content, "TxtCoins", ui::Place::Centre({0, 0}, {500, 50}), "", 34);
+  hud->txtCoinX2 = ui::AddText(*content, "TxtCoinX2", ui::Place::Centre({0, -50}, {500, 50}), "", 30);
+  Button* reward = Action(*content, "BtnX2", {0, -120}, "x2 Coins", &GameController::SetX2Coins);
+  lc->btnReward = reward->gameObject();
+  gc->gX2Coin = reward->gameObject();
+  Action(*content, "BtnMapComplete", {-200, -210}, "Map", &GameController::CallShowMapMenu, {180, 70});
+  Action(*content, "BtnRestartComplete", {0, -210}, "Replay", &GameController::CallReStartGame, {180, 70});
+  gc->btnNext = Action(*content, "BtnNext", {200, -210}, "Play", &GameController::CallNextButton, {180, 70})
+                    ->gameObject();
+  gc->panelComplete = complete;
+  hud->panelLevelComplete = complete;
+
+  GameObject* rate = Panel(*canvasObj, "PanelRate", {600, 360});
+  ui::AddText(*rate, "Title", ui::Place::Centre({0, 90}, {560, 120}), "Enjoying the game?\nPlease rate us!", 36);
+  Button* later = ui::AddButton(*rate, "BtnLater", ui::Place::Centre({0, -90}, {240, 80}), "Later");
+  later->onClick.AddListener([] {
+    if (WinLoseController::instance) WinLoseController::instance->LoadNextLevelAfterRated();
+  });
+  hud->panelRate = rate;
+
+  GameObject* setting = Panel(*canvasObj, "PanelSetting");
+  ui::AddText(*setting, "Title", ui::Place::Centre({0, 180}, {600, 80}), "SETTINGS", 48);
+  ui::AddText(*setting, "LblMusic", ui::Place::Centre({-200, 70}, {200, 50}), "Music", 30);
+  gc->slMusic = ui::AddSlider(*setting, "SlMusic", ui::Place::Centre({100, 70}, {340, 30}));
+  ui::AddText(*setting, "LblSound", ui::Place::Centre({-200, -20}, {200, 50}), "Sound", 30);
+  gc->slSound = ui::AddSlider(*setting, "SlSound", ui::Place::Centre({100, -20}, {340, 30}));
+  gc->slMusic->SetValueWithoutNotify(GameData::GetSound(true));
+  gc->slSound->SetValueWithoutNotify(GameData::GetSound(false));
+  Action(*setting, "BtnCloseSetting", {0, -160}, "Close", &GameController::CloseSetting);
+  gc->panelSetting = setting;
+
+  // The in-level shop: for now a panel that opens and closes.
+  GameObject* shop = Panel(*canvasObj, "ShopPanel");
+  ui::AddText(*shop, "Title", ui::Place::Centre({0, 180}, {600, 80}), "SHOP", 48);
+  hud->txtShopCoins = ui::AddText(*shop, "TxtShopCoins", ui::Place::Centre({0, 80}, {400, 50}), "", 32);
+  Action(*shop, "BtnCloseShop", {0, -160}, "Close", &GameController::CloseShopPanel);
+  gc->gShopPanel = shop;
+
+  GameObject* loading = Panel(*canvasObj, "PanelLoading");
+  ui::AddText(*loading, "Text", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 40);
+  loading->SetActive(true);
+  gc->panelLoading = loading;
+
+  // The level template goes in last, once every reference above is set.
+  loaderObj->SetActive(true);
+}
+
+const bool registered = [] {
+  SceneManager::Register(scenes::MAIN_PLAY, BuildMainPlay);
+  return true;
+}();
+
+}  // namespace
+
+void StartLevelDirect(int level) {
+  GameData::level = level;
+  SceneManager::LoadScene(scenes::MAIN_PLAY);
+}
