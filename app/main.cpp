@@ -8,6 +8,7 @@
 
 #include "core/GameContent.h"
 #include "core/LaunchOptions.h"
+#include "core/LoadingScene.h"
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     });
   }
 
+  LoadingScene::directLevel = opt.playLevel;
   SceneManager::LoadScene(scenes::BOOT);
 
   RunOptions run;
