@@ -1,5 +1,7 @@
 #include "core/GameData.h"
 
+#include "core/CameraFollow.h"
+
 #include "engine/clock/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -16,7 +18,7 @@ void GameData::Awake() {
 void GameData::ResetCacheData() {
   if (hasUseRevival && !isReplayClick) {
     inSecretMap = true;
-    // The camera takes its secret-area framing once it exists in the scene.
+    if (CameraFollow::Instance) CameraFollow::Instance->SetCameraHiddenMap();
   } else {
     inSecretMap = false;
   }
