@@ -1,6 +1,7 @@
 #include "core/LevelBuilder.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 
 #include "core/GameArt.h"
@@ -130,7 +131,14 @@ void BuildObject(GameObject& obj, const TiledMap& map, const TiledObject& o, con
     const std::string* alias = LevelObjectRegistry::FindAlias(o.type);
     std::string path = alias ? *alias : o.type;
     if (TemplateRef t = Resources::FindTemplate(path)) {
-      if (t->build) t->build(obj);
+      try {
+        if (t->build) t->build(obj);
+      } catch (const std::exception& e) {
+        // One broken template costs its object, not the rest of the level.
+        report.Error(where, "template '" + path + "' failed to build: " + e.what());
+        obj.SetActive(false);
+        return;
+      }
     } else {
       report.Error(where, "unknown object type '" + o.type + "'");
       obj.SetActive(false);
