@@ -252,10 +252,10 @@ def dump(tmj):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "LevelObject")
     os.makedirs(out, exist_ok=True)
-    for n, spec in LEVELS.items():
+    for n, layout in LEVELS.items():
         path = os.path.join(out, "Level%d.tmj" % n)
         with open(path, "w") as f:
-            f.write(dump(build(**spec).tmj()))
+            f.write(dump(build(**layout).tmj()))
         print(path)
 
 
