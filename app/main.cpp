@@ -8,6 +8,7 @@
 
 #include "core/GameContent.h"
 #include "core/LaunchOptions.h"
+#include "core/LevelCheck.h"
 #include "core/LoadingScene.h"
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
   if (opt.help) {
     std::puts(LaunchOptions::Usage().c_str());
     return 0;
+  }
+
+  if (opt.checkLevels) {
+    RegisterGameContent({.pixels = false, .samples = false});
+    return CheckLevels(std::cout);
   }
 
   Random::Seed(opt.seed ? *opt.seed : uint32_t(std::random_device{}()));
