@@ -8,6 +8,8 @@
 
 #include "core/GameContent.h"
 #include "core/LaunchOptions.h"
+#include "core/LevelCheck.h"
+#include "core/LoadingScene.h"
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (opt.checkLevels) {
+    RegisterGameContent({.pixels = false, .samples = false});
+    return CheckLevels(std::cout);
+  }
+
   Random::Seed(opt.seed ? *opt.seed : uint32_t(std::random_device{}()));
 
   std::error_code ec;
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
     });
   }
 
+  LoadingScene::directLevel = opt.playLevel;
   SceneManager::LoadScene(scenes::BOOT);
 
   RunOptions run;

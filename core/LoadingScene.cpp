@@ -21,6 +21,12 @@ void LoadingScene::Awake() {
 
 void LoadingScene::Start() {
   GameData::isDebugGame = false;
+  if (directLevel > 0) {
+    GameData::level = directLevel;
+    directLevel = 0;
+    SceneManager::LoadScene("MainPlay");
+    return;
+  }
   LoadSene("mainMenu");
 }
 

@@ -17,6 +17,9 @@ class LoadingScene : public engine::Behaviour {
   engine::Ref<engine::GameObject> gUpdate;  // the update prompt
 
   static inline LoadingScene* THIS = nullptr;
+  // Developer start (tamso --play-level N): the boot goes straight into that
+  // level instead of the main menu. 0 for the normal boot.
+  static inline int directLevel = 0;
 
   void Awake() override;
   void Start() override;

@@ -33,13 +33,12 @@ std::vector<std::string> ThemeSprites(const std::string& key) {
   return {"bg_clouds_" + key, "bg_near_" + key, "bg_far_" + key, "bg_sky_" + key};
 }
 
-// A layer with its two tiles side by side, the first at firstX.
+// A layer with its two tiles side by side at height y, the first at firstX.
 Transform* AddLayer(Transform* parent, const char* name, float y, float firstX, const std::string& sprite, int order) {
   GameObject* layer = GameObject::Create(name, parent);
-  layer->transform()->SetLocalPosition({0, y, 0});
   for (int i = 0; i < 2; ++i) {
     GameObject* tile = GameObject::Create(std::string(name) + "_" + std::to_string(i), layer->transform());
-    tile->transform()->SetLocalPosition({firstX + i * BACKGROUND_WIDTH, 0, 0});
+    tile->transform()->SetLocalPosition({firstX + i * BACKGROUND_WIDTH, y, 0});
     auto* r = tile->AddComponent<SpriteRenderer>(sprite);
     r->SetSortingLayerName("Background");
     r->sortingOrder = order;

@@ -5,6 +5,7 @@
 //   (solid) and "BoxRight" (a trigger until the boss arena closes it), both
 //   tagged "CameraBorder" on kinematic bodies so they ride with the camera.
 #include "core/CameraFollow.h"
+#include "core/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,7 @@ constexpr float BOX_OFFSET_Y = -5;  // the boxes hang from the screen's top corn
 Transform* AddEdgeBox(GameObject& camera, const char* name, float width, bool trigger) {
   GameObject* box = GameObject::Create(name, camera.transform());
   box->tag = "CameraBorder";
+  box->layer = Layers::CAMERA_BORDER;  // the finish walk lets the hero pass them
   auto* body = box->AddComponent<RigidBody>();
   body->bodyType = BodyType::Kinematic;
   auto* col = box->AddComponent<BoxCollider>(Vec2{width, BOX_HEIGHT});

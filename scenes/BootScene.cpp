@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/GameDataController.h"
 #include "core/ItemInfo.h"
+#include "core/Layers.h"
 #include "core/LoadingScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +16,9 @@ using namespace engine;
 namespace {
 
 void BuildBoot() {
+  // The collision matrix the game starts with; the level rules switch pairs later.
+  Layers::ApplyStartingCollisions();
+
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform()->SetPosition({0, 0, -10});

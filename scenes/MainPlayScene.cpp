@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "core/BackGroundManager.h"
-#include "core/CameraFollow.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/LevelComplete.h"
@@ -19,6 +17,7 @@
 #include "core/WinLoseController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -61,14 +60,10 @@ void BuildMainPlay() {
   auto* sm = soundObj->AddComponent<SoundManager>();
   sm->audio = soundObj->AddComponent<AudioSource>();
 
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform()->SetPosition({0, 0, -10});
-  auto* camera = cam->AddComponent<Camera>();
-  camera->orthographicSize = 4.8f;
-  camera->backgroundColor = Color::FromBytes(120, 190, 240);
-  cam->AddComponent<CameraFollow>();
-  cam->AddComponent<BackGroundManager>();
+  // The camera rig (follow camera and its edge boxes) and the themed scenery.
+  GameObject* cam = Instantiate(Resources::LoadTemplate("Prefabs/Camera/MainCamera"), Vec3{0, 0, -10});
+  if (cam) cam->GetComponent<Camera>()->backgroundColor = Color::FromBytes(120, 190, 240);
+  Instantiate(Resources::LoadTemplate("Prefabs/Background/BackGround"), Vec3{0, 0, 0});
 
   GameObject* hero = BuildMainPlayHero();
   gc->gPlayer = hero->transform();

@@ -1,6 +1,5 @@
 #pragma once
-// An axis-aligned box in world units, shared by sprites and colliders (2D
-// boxes leave z at their position's depth and a size of 0 there).
+// An axis-aligned box in world units, shared by colliders and sprites.
 #include "engine/core/Math.h"
 
 namespace engine {

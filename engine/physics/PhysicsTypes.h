@@ -40,6 +40,7 @@ struct PhysicsMaterial {
   bool operator==(const PhysicsMaterial&) const = default;
 };
 
+
 struct ContactPoint {
   Vec2 point;
   Vec2 normal;       // points from the other collider towards the receiving one

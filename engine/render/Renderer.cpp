@@ -1,3 +1,4 @@
+#include <cmath>
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -115,7 +116,25 @@ void Renderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam) {
     minY = std::min(minY, verts[i].position.y), maxY = std::max(maxY, verts[i].position.y);
   }
   if (maxX < 0 || maxY < 0 || minX > float(outW_) || minY > float(outH_)) return;  // off screen
-  DrawGeometry(Texture(*s), verts, {0, 1, 2, 0, 2, 3});
+  SDL_Texture* tex = Texture(*s);
+  const auto& p = verts;
+  bool axisAligned = std::fabs(p[0].position.y - p[1].position.y) < 0.01f &&
+                     std::fabs(p[1].position.x - p[2].position.x) < 0.01f;
+  if (tex && axisAligned) {
+    // Unrotated sprites go through the clipped copy: SDL's software triangle
+    // filler tears large quads that reach far past the screen.
+    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    int flip = SDL_FLIP_NONE;
+    if ((p[0].position.x > p[1].position.x) != (us[0] > us[1])) flip |= SDL_FLIP_HORIZONTAL;
+    if ((p[0].position.y < p[3].position.y) != (vs[0] < vs[3])) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return;
+  }
+  DrawGeometry(tex, verts, {0, 1, 2, 0, 2, 3});
 }
 
 void Renderer::FillRect(const SDL_FRect& r, Color c) {

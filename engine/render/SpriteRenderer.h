@@ -11,6 +11,7 @@ namespace engine {
 
 struct SpriteData;
 
+
 class SpriteRenderer : public Behaviour {
  public:
   SpriteRenderer();

@@ -13,6 +13,7 @@
 #include "core/GameData.h"
 #include "core/GameDataController.h"
 #include "core/ItemInfo.h"
+#include "core/LevelBuilder.h"
 #include "core/MapLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -109,6 +110,7 @@ class LevelTest : public ::testing::Test {
     RegisterGameContent({.pixels = false, .samples = false});
     InstallLevelProvider();
     provideLevels = true;
+    LevelBuilder::useLevelFiles = false;  // the stand-in levels above, not the shipped files
     themes.clear();
     ResetRunState();
     // The price controller lives across scenes, as it does after boot.
@@ -120,6 +122,7 @@ class LevelTest : public ::testing::Test {
   }
   void TearDown() override {
     provideLevels = false;
+    LevelBuilder::useLevelFiles = true;
     themes.clear();
     ResetRunState();
     RegisterGameContent({});

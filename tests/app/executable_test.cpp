@@ -1,0 +1,108 @@
+// Runs the tamso executable the way a player or CI does.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/storage/SettingsStore.h"
+
+namespace {
+
+struct RunResult {
+  int code = -1;
+  std::string out;  // standard output and standard error together
+};
+
+RunResult RunTamso(const std::string& args) {
+  std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + TAMSO_BINARY + "' " + args + " 2>&1";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class ExecutableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("tamso-exe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string Data() const { return "--data-dir '" + dir.string() + "'"; }
+  std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(ExecutableTest, BootsIntoTheMainMenuHeadless) {
+  RunResult r = RunTamso("--headless --frames 120 --log-scenes " + Data());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("scene mainMenu\n"), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
+}
+
+TEST_F(ExecutableTest, WritesAScreenshotHeadless) {
+  auto png = dir / "out.png";
+  RunResult r = RunTamso("--headless --frames 120 --screenshot '" + png.string() + "' " + Data());
+  EXPECT_EQ(r.code, 0) << r.out;
+  std::ifstream in(png, std::ios::binary);
+  std::string head(8, '\0');
+  in.read(head.data(), 8);
+  EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(ExecutableTest, BadOptionsExitWithTwoAndOneLine) {
+  for (const char* args : {"--frames nine", "--nonsense", "--seed", "--play-level 0"}) {
+    RunResult r = RunTamso(std::string(args) + " " + Data());
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+  }
+}
+
+TEST_F(ExecutableTest, ProgressSurvivesARestart) {
+  ASSERT_EQ(RunTamso("--headless --frames 30 " + Data()).code, 0);
+  std::string firstOpen = engine::SettingsStore::OpenFile(dir / "settings.db")->GetString("first_open_time");
+  EXPECT_FALSE(firstOpen.empty());
+  ASSERT_EQ(RunTamso("--headless --frames 30 " + Data()).code, 0);
+  // The second start found the first one's stamp and kept it.
+  EXPECT_EQ(engine::SettingsStore::OpenFile(dir / "settings.db")->GetString("first_open_time"), firstOpen);
+}
+
+TEST_F(ExecutableTest, ACorruptSaveIsMovedAsideAndTheGameStarts) {
+  {
+    std::ofstream bad(dir / "settings.db", std::ios::binary);
+    bad << "this is not a database at all, just some bytes that a broken disk left behind";
+  }
+  RunResult r = RunTamso("--headless --frames 30 --log-scenes " + Data());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("scene mainMenu"), std::string::npos);
+  bool movedAside = false;
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().find("settings.db.corrupt") == 0) movedAside = true;
+  EXPECT_TRUE(movedAside) << r.out;
+}
+
+TEST_F(ExecutableTest, ChecksTheShippedLevels) {
+  RunResult r = RunTamso("--check-levels");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("0 error(s)"), std::string::npos) << r.out;
+}
+
+TEST_F(ExecutableTest, PlaysLevelOneHeadless) {
+  RunResult r = RunTamso("--headless --play-level 1 --frames 600 --log-scenes " + Data());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("scene MainPlay\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("scene mapMenu"), std::string::npos) << r.out;
+}

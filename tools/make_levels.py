@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""Writes the first spring levels as Tiled 1.8 maps (assets/LevelObject/Level<N>.tmj).
+
+The maps are ordinary Tiled files: open them in Tiled to edit, or change the
+layouts below and run this again. Tiles are 32 px, one world unit; world y is
+worldTop (6) minus the pixel y / 32, so row r spans y from 6 - r down to 5 - r.
+The ground's top is row 9 (y = -3).
+"""
+import json
+import os
+import sys
+
+TILE = 32
+HEIGHT = 16
+WORLD_TOP = 6
+GROUND_ROW = 9          # top row of the ground: y = -3
+GROUND_ROWS = 3         # the ground is three tiles deep
+
+# Tile ids + 1 (the tileset starts at gid 1), in the generated tileset's order.
+GROUND_TOP, GROUND_FILL, BRICK, BONUS, USED, PLATFORM, PIPE, DECOR, HIDDEN, \
+    PIPE_TL, PIPE_TR, PIPE_BL, PIPE_BR = range(1, 14)
+
+
+def px(x):
+    return x * TILE
+
+
+def py(y):
+    """World y to pixel y."""
+    return (WORLD_TOP - y) * TILE
+
+
+class Level:
+    def __init__(self, width):
+        self.width = width
+        self.ground = [0] * (width * HEIGHT)
+        self.platform = [0] * (width * HEIGHT)
+        self.decor = [0] * (width * HEIGHT)
+        self.next_id = 1
+        self.groups = []
+
+    def put(self, layer, col, row, gid):
+        if 0 <= col < self.width and 0 <= row < HEIGHT:
+            layer[row * self.width + col] = gid
+
+    def fill_ground(self, pits):
+        for col in range(self.width):
+            if any(a <= col < a + w for a, w in pits):
+                continue
+            self.put(self.ground, col, GROUND_ROW, GROUND_TOP)
+            for r in range(1, GROUND_ROWS):
+                self.put(self.ground, col, GROUND_ROW + r, GROUND_FILL)
+
+    def pipe(self, col, height):
+        top = GROUND_ROW - height
+        self.put(self.ground, col, top, PIPE_TL)
+        self.put(self.ground, col + 1, top, PIPE_TR)
+        for r in range(top + 1, GROUND_ROW):
+            self.put(self.ground, col, r, PIPE_BL)
+            self.put(self.ground, col + 1, r, PIPE_BR)
+
+    def stairs(self, col, steps, down=False):
+        for i in range(steps):
+            h = steps - i if down else i + 1
+            for r in range(GROUND_ROW - h, GROUND_ROW):
+                self.put(self.ground, col + i, r, BRICK)
+
+    def platform_row(self, col, length, row):
+        for c in range(col, col + length):
+            self.put(self.platform, c, row, PLATFORM)
+
+    def bushes(self, cols):
+        for c in cols:
+            self.put(self.decor, c, GROUND_ROW - 1, DECOR)
+
+    def obj(self, name, type_, x, y, props=None, w=0, h=0):
+        o = {"id": self.next_id, "name": name, "type": type_, "x": px(x), "y": py(y),
+             "width": w * TILE, "height": h * TILE, "rotation": 0, "visible": True}
+        if w == 0 and h == 0:
+            o["point"] = True
+        if props:
+            o["properties"] = props
+        self.next_id += 1
+        return o
+
+    def group(self, name, objects, props=None):
+        g = {"type": "objectgroup", "name": name, "objects": objects, "draworder": "topdown",
+             "opacity": 1, "visible": True, "x": 0, "y": 0}
+        if props:
+            g["properties"] = props
+        self.groups.append(g)
+
+    def tmj(self):
+        def tiles(name, data, lid):
+            return {"type": "tilelayer", "id": lid, "name": name, "width": self.width, "height": HEIGHT,
+                    "data": data, "opacity": 1, "visible": True, "x": 0, "y": 0}
+        layers = [tiles("decor", self.decor, 1), tiles("ground", self.ground, 2),
+                  tiles("platform", self.platform, 3)]
+        for i, g in enumerate(self.groups):
+            g["id"] = 4 + i
+            layers.append(g)
+        return {
+            "type": "map", "version": "1.8", "tiledversion": "1.8.2", "orientation": "orthogonal",
+            "renderorder": "right-down", "compressionlevel": -1, "infinite": False,
+            "width": self.width, "height": HEIGHT, "tilewidth": TILE, "tileheight": TILE,
+            "nextlayerid": 4 + len(self.groups), "nextobjectid": self.next_id,
+            "properties": [
+                {"name": "typeMap", "type": "int", "value": 6},
+                {"name": "mapHidden", "type": "int", "value": -2},
+                {"name": "worldTop", "type": "float", "value": WORLD_TOP},
+            ],
+            "tilesets": [{
+                "firstgid": 1, "name": "tiles_spring", "image": "tiles_spring.png",
+                "imagewidth": 256, "imageheight": 64, "tilewidth": TILE, "tileheight": TILE,
+                "tilecount": 13, "columns": 8, "margin": 0, "spacing": 0}],
+            "layers": layers,
+        }
+
+
+def prop(name, type_, value):
+    return {"name": name, "type": type_, "value": value}
+
+
+GROUND_Y = -3.0
+STAND_Y = -2.5      # a marker standing on the ground
+BLOCK_Y = -0.5      # blocks two tiles above the ground
+
+
+# The camera centres on the hero from the first frame and never looks left of
+# where it starts, so the course begins this far in: the start's view shows
+# ground from the map's left edge.
+LEAD_IN = 6
+START_X = 9.5
+
+
+def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, enemies, revives,
+          checkpoint, finish, castle):
+    o = LEAD_IN
+    pits = [(a + o, w) for a, w in pits]
+    pipes = [(c + o, h) for c, h in pipes]
+    stairs = [(c + o, n, d) for c, n, d in stairs]
+    platforms = [(c + o, n, r) for c, n, r in platforms]
+    bushes = [c + o for c in bushes] + [2, 7]
+    bonus = [(c + o, y) for c, y in bonus]
+    hidden = [(c + o, y) for c, y in hidden]
+    bricks = [(c + o, y, s, b) for c, y, s, b in bricks]
+    enemies = [(k, x + o) for k, x in enemies]
+    revives = [x + o for x in revives]
+    checkpoint, finish, castle = checkpoint + o, finish + o, castle + o
+    lv = Level(width)
+    lv.fill_ground(pits)
+    for col, h in pipes:
+        lv.pipe(col, h)
+    for col, steps, down in stairs:
+        lv.stairs(col, steps, down)
+    for col, length, row in platforms:
+        lv.platform_row(col, length, row)
+    lv.bushes(bushes)
+
+    markers = [
+        lv.obj("start", "start", START_X, STAND_Y),
+        lv.obj("limitLeft", "limit", 0.5, STAND_Y, [prop("isMax", "bool", False)]),
+        # The camera stops xXX short of the right limit; the view then still ends on the map.
+        lv.obj("limitRight", "limit", width - 3, STAND_Y, [prop("isMax", "bool", True)]),
+        lv.obj("checkPoint", "checkpoint", checkpoint, 0, w=1, h=3),
+        lv.obj("finish", "finish", finish + 0.5, GROUND_Y),
+        lv.obj("castle", "castle", castle + 0.5, GROUND_Y),
+    ]
+    lv.group("markers", markers)
+    lv.group("enemies", [lv.obj(kind, kind, x + 0.5, STAND_Y) for kind, x in enemies],
+             [prop("component", "string", "LoadTiledEnemy")])
+    lv.group("bonusBlocks", [lv.obj("bonus", "block", c + 0.5, y) for c, y in bonus],
+             [prop("component", "string", "LoadBonusBlocks"), prop("objType", "int", 0)])
+    lv.group("hiddenBlocks", [lv.obj("hidden", "block", c + 0.5, y) for c, y in hidden],
+             [prop("component", "string", "LoadBonusBlocks"), prop("objType", "int", 1)])
+    brick_objs = []
+    for c, y, sprite, bonus_kind in bricks:
+        props = [prop("mapObjType", "string", str(sprite))]
+        if bonus_kind:
+            props.append(prop("mapObjHealth", "string", bonus_kind))
+        brick_objs.append(lv.obj("brick", "block", c + 0.5, y, props))
+    lv.group("destroyableBlocks", brick_objs,
+             [prop("component", "string", "LoadBonusBlocks"), prop("objType", "int", 2)])
+    lv.group("revivePoints", [lv.obj("revive", "revive", x + 0.5, STAND_Y) for x in revives],
+             [prop("component", "string", "LoadRevivalPos")])
+    return lv
+
+
+LEVELS = {
+    # Level 1: gentle. The first obstacle is a pipe two tiles high, pits are two wide.
+    1: dict(width=166,
+            pits=[(42, 2), (90, 2), (118, 2)],
+            pipes=[(18, 2), (30, 2), (66, 3)],
+            stairs=[(134, 3, False)],
+            platforms=[(50, 4, 7), (76, 6, 6), (100, 3, 7)],
+            bushes=[6, 12, 25, 37, 58, 83, 110, 128],
+            bonus=[(10, BLOCK_Y), (24, BLOCK_Y), (52, -3.5 + 5), (78, 2.5)],
+            hidden=[(60, BLOCK_Y)],
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, ""), (23, BLOCK_Y, 0, "coin"),
+                    (25, BLOCK_Y, 0, "")],
+            enemies=[("walker", 26), ("walker", 48), ("walker", 72), ("turtle", 96), ("walker", 108),
+                     ("walker", 124)],
+            revives=[40, 88, 116],
+            checkpoint=80, finish=145, castle=152),
+    # Level 2: wider pits, a second stair and more enemies.
+    2: dict(width=186,
+            pits=[(30, 3), (64, 2), (98, 3), (140, 3)],
+            pipes=[(20, 2), (46, 3), (84, 3), (120, 2)],
+            stairs=[(56, 3, False), (59, 3, True), (150, 4, False)],
+            platforms=[(29, 5, 6), (70, 4, 6), (97, 5, 7), (128, 6, 5)],
+            bushes=[5, 14, 38, 52, 77, 90, 110, 135, 160],
+            bonus=[(12, BLOCK_Y), (36, BLOCK_Y), (72, 2.5), (112, BLOCK_Y), (130, 3.5)],
+            hidden=[(40, BLOCK_Y), (114, BLOCK_Y)],
+            bricks=[(11, BLOCK_Y, 0, ""), (13, BLOCK_Y, 0, ""), (35, BLOCK_Y, 0, "coin"),
+                    (37, BLOCK_Y, 0, ""), (111, BLOCK_Y, 0, "mush"), (113, BLOCK_Y, 0, "")],
+            enemies=[("walker", 16), ("walker", 26), ("turtle", 42), ("walker", 52), ("walker", 78),
+                     ("turtle", 92), ("walker", 106), ("walker", 116), ("turtle", 134), ("walker", 146)],
+            revives=[28, 62, 96, 138],
+            checkpoint=88, finish=166, castle=173),
+    # Level 3: the longest; platforms over the widest pits.
+    3: dict(width=200,
+            pits=[(24, 3), (50, 3), (86, 4), (122, 3), (158, 4)],
+            pipes=[(16, 3), (40, 2), (70, 3), (108, 3), (140, 2)],
+            stairs=[(60, 4, False), (64, 4, True), (172, 4, False)],
+            platforms=[(23, 5, 6), (49, 5, 6), (85, 6, 7), (94, 4, 5), (121, 5, 6), (157, 6, 7)],
+            bushes=[6, 12, 32, 46, 78, 100, 115, 134, 150, 168],
+            bonus=[(10, BLOCK_Y), (34, BLOCK_Y), (96, 3.5), (130, BLOCK_Y), (146, BLOCK_Y)],
+            hidden=[(36, BLOCK_Y), (132, BLOCK_Y)],
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
+                    (35, BLOCK_Y, 0, "star"), (129, BLOCK_Y, 0, ""), (131, BLOCK_Y, 0, "diamond")],
+            enemies=[("walker", 20), ("walker", 30), ("turtle", 44), ("walker", 56), ("walker", 74),
+                     ("turtle", 80), ("walker", 100), ("walker", 104), ("turtle", 114), ("walker", 128),
+                     ("walker", 136), ("turtle", 150), ("walker", 166)],
+            revives=[22, 48, 84, 120, 156],
+            checkpoint=104, finish=183, castle=188),
+}
+
+
+def dump(tmj):
+    """Indented JSON with each tile layer's data on one line, as Tiled writes it."""
+    datas = []
+    for layer in tmj["layers"]:
+        if "data" in layer:
+            datas.append(layer["data"])
+            layer["data"] = "@DATA%d@" % (len(datas) - 1)
+    text = json.dumps(tmj, indent=1)
+    for i, d in enumerate(datas):
+        text = text.replace('"@DATA%d@"' % i, "[" + ", ".join(str(v) for v in d) + "]")
+    return text + "\n"
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "LevelObject")
+    os.makedirs(out, exist_ok=True)
+    for n, layout in LEVELS.items():
+        path = os.path.join(out, "Level%d.tmj" % n)
+        with open(path, "w") as f:
+            f.write(dump(build(**layout).tmj()))
+        print(path)
+
+
+if __name__ == "__main__":
+    main()
