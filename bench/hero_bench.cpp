@@ -1,44 +1,54 @@
-// A full second of play, headless: the hero running right along a 150-unit
-// ground with the touch controls, 60 frames. Target: under 2 ms in total.
+// A full second of level 1 in play, headless: the hero running right with the
+// touch controls' right button held, 60 frames. Target: under 2 ms in total.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "core/GameContent.h"
+#include "core/GameController.h"
 #include "core/GameData.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
-#include "engine/physics/EdgeCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "player/TamsoControls.h"
 #include "player/TamsoPlayerController.h"
-#include "player/templates.h"
 
 using namespace engine;
 
 namespace {
 
-void BM_HeroRunsOneSecond(benchmark::State& state) {
+void BM_HeroRunsOneSecondOfLevel1(benchmark::State& state) {
+  auto world = std::make_unique<engine::testing::TestWorld>();
+  RegisterGameContent({.pixels = false, .samples = false});
   for (auto _ : state) {
     state.PauseTiming();
-    auto world = std::make_unique<engine::testing::TestWorld>();
     GameData::playerHasMush = GameData::playerCanShoot = GameData::playerHasSheild = false;
-    GameObject* ground = GameObject::Create("Ground");
-    ground->layer = 10;
-    ground->AddComponent<EdgeCollider>(std::vector<Vec2>{{-5, -3}, {145, -3}});
-    GameObject* hero = Instantiate(Resources::LoadTemplate(HERO_TEMPLATE), Vec3{0, -2.65f, 0});
-    auto* controls = Instantiate(Resources::LoadTemplate(CONTROLS_TEMPLATE))->GetComponent<TamsoControls>();
-    world->StepFrame();
+    GameData::hasUseRevival = GameData::isCheckPoint = GameData::inSecretMap = false;
+    GameData::level = 1;
+    Time::timeScale = 1;
+    SceneManager::LoadScene("MainPlay");
+    world->StepSeconds(3);  // the banner holds the level for a second, then slides away
+    TamsoPlayerController* hero = TamsoPlayerController::Instance;
+    TamsoControls* controls = TamsoControls::Instance;
+    if (!hero || !controls) {
+      state.SkipWithError("level 1 has no hero or no controls");
+      break;
+    }
+    const float x0 = hero->transform()->position().x;
     controls->Press(TamsoControls::Button::Right);
     state.ResumeTiming();
 
     world->StepFrames(60);
 
     state.PauseTiming();
-    if (hero->transform()->position().x < 2) state.SkipWithError("the hero did not run");
-    world.reset();
+    if (!TamsoPlayerController::Instance || TamsoPlayerController::Instance->transform()->position().x < x0 + 2)
+      state.SkipWithError("the hero did not run");
+    else
+      TamsoControls::Instance->Release(TamsoControls::Button::Right);
     state.ResumeTiming();
   }
+  world.reset();
 }
-BENCHMARK(BM_HeroRunsOneSecond)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeroRunsOneSecondOfLevel1)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

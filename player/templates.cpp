@@ -3,6 +3,7 @@
 #include "player/templates.h"
 
 #include "core/CloundMap.h"
+#include "core/Layers.h"
 #include "core/MapHidden.h"
 #include "core/UiFactory.h"
 #include "engine/core/GameObject.h"
@@ -44,14 +45,12 @@ constexpr Vec2 FOOT_OFFSET{0, -0.15f};
 constexpr float FEET_Y = -0.35f;         // where the figure stands
 constexpr float DRAWING_CENTRE = 0.4f;   // the small drawing's centre above the feet
 
-// The layers the ground probe stands on: the ground, platforms and blocks
-// (the numbers of the level's layer table).
-constexpr int LAYER_MAP = 10, LAYER_PLATFORM = 13, LAYER_BLOCK = 15;
-constexpr int GROUND_MASK = (1 << LAYER_MAP) | (1 << LAYER_PLATFORM) | (1 << LAYER_BLOCK);
+// The layers the ground probe stands on: the ground, platforms and blocks.
+constexpr int GROUND_MASK = (1 << Layers::MAP) | (1 << Layers::PLATFORM) | (1 << Layers::BLOCK);
 
 void BuildHero(GameObject& root) {
-  root.tag = "TamsoPlayer";
-  root.layer = TamsoPlayerController::LAYER_HERO;
+  root.tag = Tags::PLAYER;
+  root.layer = Layers::HERO;
   root.transform()->SetLocalScale(HERO_SCALE);
 
   auto* body = root.AddComponent<RigidBody>();
@@ -134,7 +133,7 @@ GameObject* AddControl(GameObject& layer, const ControlButton& c, Ref<GameObject
   Image* img = ui::AddImage(layer, c.name, ui::Place::At(c.anchor, c.position, BUTTON_SIZE),
                             std::string("ui_control_") + c.art);
   GameObject* button = img->gameObject();
-  button->tag = "ButtonControl";
+  button->tag = Tags::BUTTON_CONTROL;
   Image* pressed = ui::AddImage(*button, "Pressed", ui::Place::Fill(), std::string("ui_control_") + c.art + "_pressed");
   pressed->raycastTarget = false;
   pressed->gameObject()->SetActive(false);
