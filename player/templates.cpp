@@ -119,7 +119,7 @@ void BuildHero(GameObject& root) {
 
 // --- the touch controls --------------------------------------------------------
 
-constexpr Vec2 BUTTON_SIZE{150, 150};
+constexpr Vec2 BUTTON_SIZE{120, 120};
 
 struct ControlButton {
   const char* name;
@@ -146,11 +146,13 @@ void BuildControls(GameObject& root) {
   auto* controls = root.AddComponent<TamsoControls>();
   GameObject* layer = ui::Node(root, "Controls", ui::Place::Fill());
 
-  const ControlButton left{"ButtonLeft", "left", {0, 0}, {110, 110}};
-  const ControlButton right{"ButtonRight", "right", {0, 0}, {290, 110}};
-  const ControlButton down{"ButtonDown", "down", {0, 0}, {200, 40}};
-  const ControlButton jump{"ButtonJump", "jump", {1, 0}, {-110, 110}};
-  const ControlButton shoot{"ButtonShoot", "shoot", {1, 0}, {-290, 110}};
+  // Left and right side by side with down below between them; jump in the
+  // right corner with shoot beside it.
+  const ControlButton left{"ButtonLeft", "left", {0, 0}, {90, 170}};
+  const ControlButton right{"ButtonRight", "right", {0, 0}, {250, 170}};
+  const ControlButton down{"ButtonDown", "down", {0, 0}, {170, 70}};
+  const ControlButton jump{"ButtonJump", "jump", {1, 0}, {-90, 110}};
+  const ControlButton shoot{"ButtonShoot", "shoot", {1, 0}, {-240, 80}};
 
   auto hold = [&](const ControlButton& c, TamsoControllMove::TypeControll type, Ref<TamsoControllMove>& out,
                   Ref<GameObject>& pressed) {
