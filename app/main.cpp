@@ -10,6 +10,8 @@
 #include "core/LaunchOptions.h"
 #include "core/LevelCheck.h"
 #include "core/LoadingScene.h"
+#include "player/EventLog.h"
+#include "player/InputScript.h"
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -39,6 +41,15 @@ int main(int argc, char** argv) {
     RegisterGameContent({.pixels = false, .samples = false});
     return CheckLevels(std::cout);
   }
+
+  if (!opt.inputFile.empty()) {
+    std::string scriptError;
+    if (!LoadInputScript(opt.inputFile, scriptError)) {
+      std::fprintf(stderr, "%s\n", scriptError.c_str());
+      return 2;
+    }
+  }
+  EnableEventLog(opt.logEvents);
 
   Random::Seed(opt.seed ? *opt.seed : uint32_t(std::random_device{}()));
 
