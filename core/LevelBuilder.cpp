@@ -14,6 +14,7 @@
 #include "engine/content/TiledLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 
 using namespace engine;
 
@@ -177,6 +178,20 @@ void CheckEnemyGroup(GameObject& group, const TiledObjectGroup& g, LevelReport& 
   }
 }
 
+// Whatever falls below y = -9 has left the level: a trap trigger the width of
+// the map (and a screen beyond each end) lies just under that line.
+constexpr float KILL_ZONE_TOP = -9;
+
+void AddKillZone(const TiledMap& map, GameObject& root) {
+  const float width = float(map.width) * float(map.tileWidth) / 32.0f;
+  GameObject* zone = GameObject::Create("KillZone", root.transform());
+  zone->tag = Tags::TRAP;
+  zone->layer = Layers::TRIGGER;
+  zone->transform()->SetLocalPosition({width / 2, KILL_ZONE_TOP - 1, 0});
+  auto* box = zone->AddComponent<BoxCollider>(Vec2(width + 40, 2));
+  box->isTrigger = true;
+}
+
 }  // namespace
 
 void LevelBuilder::Build(const TiledMap& map, GameObject& root, LevelReport& report) {
@@ -222,6 +237,7 @@ void LevelBuilder::Build(const TiledMap& map, GameObject& root, LevelReport& rep
     if (obj.GetComponent<LoadTiledEnemy>()) CheckEnemyGroup(obj, g, report);
   };
   BuildTiledTree(map, root, hooks);
+  AddKillZone(map, root);
 }
 
 std::filesystem::path LevelBuilder::LevelFile(std::string_view templatePath) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/core/World.h"
 #include "scenes/SceneNames.h"
 
@@ -91,11 +92,12 @@ bool ParseInputScript(std::string_view text, const std::string& name, std::vecto
     }
     if (w[1] == "press") ev.press = true;
     else if (w[1] == "release") ev.press = false;
+    else if (w[1] == "tap") ev.widget = w[2];
     else {
-      error = Where(name, lineNo) + "unknown action \"" + w[1] + "\" (press or release)";
+      error = Where(name, lineNo) + "unknown action \"" + w[1] + "\" (press, release or tap)";
       return false;
     }
-    if (!TamsoControls::ParseButton(w[2], ev.button)) {
+    if (ev.widget.empty() && !TamsoControls::ParseButton(w[2], ev.button)) {
       error = Where(name, lineNo) + "unknown button \"" + w[2] + "\" (left, right, down, jump or shoot)";
       return false;
     }
@@ -138,6 +140,13 @@ void InputScript::Update() {
   elapsed += Time::deltaTime;
   while (next < events.size() && events[next].time <= elapsed + 1e-5f) {
     const ScriptedInput& ev = events[next++];
+    if (!ev.widget.empty()) {
+      GameObject* g = GameObject::Find(ev.widget);
+      Button* b = g ? g->GetComponent<Button>() : nullptr;
+      if (b && b->interactable()) b->onClick.Invoke();
+      else Log::ErrorOnce("input script line " + std::to_string(ev.line) + ": no active button \"" + ev.widget + "\"");
+      continue;
+    }
     TamsoControls* c = TamsoControls::Instance;
     if (!c) {
       Log::ErrorOnce("input script line " + std::to_string(ev.line) + ": no controls in this scene; skipped");

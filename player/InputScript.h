@@ -17,6 +17,7 @@ struct ScriptedInput {
   float time = 0;
   bool press = true;
   TamsoControls::Button button = TamsoControls::Button::Left;
+  std::string widget;  // "<seconds> tap <widget>": clicks the named on-screen button
   int line = 0;
 };
 

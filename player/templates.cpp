@@ -21,6 +21,7 @@
 #include "player/TamsoControllMove.h"
 #include "player/TamsoControls.h"
 #include "player/TamsoPlayerController.h"
+#include "player/TamsoAction.h"
 #include "player/TestControllEditor.h"
 
 using namespace engine;
@@ -113,6 +114,7 @@ void BuildHero(GameObject& root) {
   hero->playerDie = die;
 
   root.AddComponent<TestControllEditor>();
+  root.AddComponent<TamsoAction>();
   root.AddComponent<MapHidden>();
   root.AddComponent<CloundMap>();
 }

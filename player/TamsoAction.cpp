@@ -1,0 +1,23 @@
+#include "player/TamsoAction.h"
+
+#include "core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "player/PlayerDie.h"
+#include "player/TamsoPlayerController.h"
+
+using namespace engine;
+
+void TamsoAction::Awake() { instance = this; }
+
+void TamsoAction::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void TamsoAction::OnTriggerEnter(Collider* other) {
+  auto* hero = GetComponent<TamsoPlayerController>();
+  if (!other || (hero && hero->playerState == TamsoPlayerController::DIE)) return;
+  GameObject* g = other->gameObject();
+  if (g->CompareTag(Tags::TRAP)) {
+    if (auto* die = GetComponent<PlayerDie>()) die->Die();
+  }
+}

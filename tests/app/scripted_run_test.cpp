@@ -1,0 +1,109 @@
+// A scripted run of level 1 through the executable: run right, jump onto the
+// first pipe, go on into the first pit, then retry from the game-over panel.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* SCRIPT = R"(# level 1: the pipe, then the first pit
+0.2 press right
+3.9 press jump
+4.3 release jump
+7.9 press jump
+8.3 release jump
+17 tap BtnRestartOver
+)";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& what) {
+  int n = 0;
+  for (const auto& l : lines) n += l == what;
+  return n;
+}
+
+struct RunOutput {
+  int code = -1;
+  std::string out;
+};
+
+RunOutput Play(const std::filesystem::path& dir, const std::filesystem::path& script) {
+  std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + TAMSO_BINARY +
+                    "' --headless --play-level 1 --frames 1500 --seed 3 --log-events --log-scenes --log-analytics"
+                    " --input '" + script.string() + "' --data-dir '" + dir.string() + "' 2>/dev/null";
+  RunOutput r;
+  FILE* p = popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  size_t n;
+  while (p && (n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int status = p ? pclose(p) : -1;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace
+
+TEST(ScriptedRun, DiesInThePitOnceAndTheRetryReloadsTheLevel) {
+  auto dir = std::filesystem::temp_directory_path() / "tamso-scripted-run";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  auto script = dir / "run.txt";
+  std::ofstream(script) << SCRIPT;
+
+  RunOutput first = Play(dir / "a", script);
+  ASSERT_EQ(first.code, 0) << first.out;
+  auto lines = Lines(first.out);
+  EXPECT_EQ(Count(lines, "event hero_die"), 1) << first.out;
+  EXPECT_EQ(Count(lines, "event game_state GAMEOVER"), 1) << first.out;
+  EXPECT_EQ(Count(lines, "scene MainPlay"), 2) << first.out;  // the start and the one reload
+  EXPECT_EQ(Count(lines, "scene mapMenu"), 0);
+
+  // Every analytics event is on standard output as often as in the log file.
+  std::ifstream log(dir / "a" / "analytics.jsonl");
+  std::vector<std::string> logged;
+  for (std::string l; std::getline(log, l);) logged.push_back(l);
+  ASSERT_FALSE(logged.empty());
+  int deaths = 0;
+  for (const auto& l : logged) {
+    EXPECT_EQ(Count(lines, l), Count(logged, l)) << l;
+    deaths += l.find("\"event\":\"player_death\"") != std::string::npos;
+  }
+  EXPECT_EQ(deaths, 1);
+
+  // The same input, seed and frame time give the same run.
+  RunOutput second = Play(dir / "b", script);
+  EXPECT_EQ(second.out, first.out);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptedRun, AMalformedScriptLineStopsTheRunWithItsLineNumber) {
+  auto dir = std::filesystem::temp_directory_path() / "tamso-scripted-bad";
+  std::filesystem::create_directories(dir);
+  auto script = dir / "bad.txt";
+  std::ofstream(script) << "0.5 press right\n1.0 jump\n";
+  std::string cmd = std::string("'") + TAMSO_BINARY + "' --headless --play-level 1 --frames 10 --input '" +
+                    script.string() + "' --data-dir '" + dir.string() + "' 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  std::string out;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(out.find("bad.txt:2:"), std::string::npos) << out;
+  std::filesystem::remove_all(dir);
+}
