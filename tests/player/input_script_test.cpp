@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"negative_time", "-1 press jump\n", "tamso: s.txt:1: \"-1\" is not a time in seconds"},
         BadLine{"time_with_junk", "1s press jump\n", "tamso: s.txt:1: \"1s\" is not a time in seconds"},
         BadLine{"not_finite", "inf press jump\n", "tamso: s.txt:1: \"inf\" is not a time in seconds"},
-        BadLine{"bad_action", "1 hold jump\n", "tamso: s.txt:1: unknown action \"hold\" (press or release)"},
+        BadLine{"bad_action", "1 hold jump\n", "tamso: s.txt:1: unknown action \"hold\" (press, release or tap)"},
         BadLine{"bad_button", "1 press up\n", "tamso: s.txt:1: unknown button \"up\" (left, right, down, jump or shoot)"},
         BadLine{"going_back", "2 press jump\n1 release jump\n", "tamso: s.txt:2: time 1 is before the line above"}),
     [](const auto& info) { return std::string(info.param.name); });
