@@ -15,8 +15,9 @@ std::mutex gMutex;
 
 void Log::Info(std::string_view msg) {
   if (!gEnabled) return;
-  std::fprintf(stdout, "%.*s\n", int(msg.size()), msg.data());
-  std::fflush(stdout);
+  // Standard output is kept for what the game prints on request (scenes,
+  // events, analytics); the debug log goes with the errors.
+  std::fprintf(stderr, "%.*s\n", int(msg.size()), msg.data());
 }
 void Log::Warning(std::string_view msg) {
   if (!gEnabled) return;
