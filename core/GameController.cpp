@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -366,7 +367,7 @@ void GameController::CallReStartGame() {
     GameData::scores = 0;
   } else {
     Physics::IgnoreLayerCollision(HERO_LAYER, ENEMY_LAYER, false);
-    // The hero's "hasSwim" animator flag is his own to clear when he has one.
+    if (TamsoPlayerController* hero = Hero(); hero && hero->anim) hero->anim->SetBool("hasSwim", false);
     if (!GameData::isCheckPoint) GameData::inSecretMap = false;
     GameData::shootFireHasRespawn = false;
     Show(panelLoading, true);

@@ -2,6 +2,7 @@
 // scene load; and a level scene without a level goes back to the map.
 #include "core/LoadLevelObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Animator.h"
 #include "level_test_world.h"
 #include "player/FunctionItem.h"
 
@@ -84,6 +85,27 @@ TEST_F(LevelExitTest, RestartReviveAndMapLoadTheirSceneOnce) {
     w->StepFrames(10);
     EXPECT_EQ(Loads() - before, 1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), c.scene);
+    TearDown();
+  }
+}
+
+TEST_F(LevelExitTest, RestartFromADialogStopsTheSwimPose) {
+  struct Case {
+    const char* name;
+    bool fromPause;
+    bool swimAfter;
+  } cases[] = {{"from a dialog", false, false}, {"from the pause menu", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    GameController& gc = StartLevel(14);
+    PassBanner();
+    Animator* anim = TamsoPlayerController::Instance->anim.get();
+    ASSERT_NE(anim, nullptr);
+    anim->SetBool("hasSwim", true);
+    if (c.fromPause) gc.CallPauseEvent();
+    gc.CallReStartGame();
+    EXPECT_EQ(anim->GetBool("hasSwim"), c.swimAfter);
     TearDown();
   }
 }
