@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "player/TamsoAction.h"
 
 using namespace engine;
 
@@ -89,8 +90,8 @@ void ProcessUI::FixedUpdate() {
   if (!hero) return;
   GameController* gc = GameController::Instance;
   if (gc && gc->gameState == GameController::WIN) return;
-  // The boss arena check belongs to the hero's trigger hub, which stops this
-  // bar once he reaches it.
+  // Once the hero reaches the boss arena the bar stays where it is.
+  if (TamsoAction::instance && TamsoAction::instance->check) return;
   if (cam_ && hero->position().x < cam_->position().x) return;
   ComputePosition(hero->position().x);
   Apply();

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "level_test_world.h"
 #include "scenes/MainPlayScene.h"
+#include "player/TamsoAction.h"
 
 using namespace engine;
 using level_testing::LevelTest;
@@ -90,6 +91,17 @@ TEST_F(LevelPanelsTest, TheProgressMarkerStaysAtTheStartBehindTheStartPoint) {
     w->StepFrames(2);
     EXPECT_NEAR(bar->Progress(), s.progress, 0.03f);
   }
+
+  // In the boss arena the bar holds.
+  ASSERT_NE(TamsoAction::instance, nullptr);
+  gc.gPlayer->SetPosition({startX + 50, -2, 0});
+  GameObject::FindWithTag("MainCamera")->transform()->SetPosition({startX + 50, 0, -10});
+  w->StepFrames(2);
+  TamsoAction::instance->check = true;
+  gc.gPlayer->SetPosition({startX + 80, -2, 0});
+  GameObject::FindWithTag("MainCamera")->transform()->SetPosition({startX + 80, 0, -10});
+  w->StepFrames(2);
+  EXPECT_NEAR(bar->Progress(), 0.5f, 0.03f);
 }
 
 TEST_F(LevelPanelsTest, StartLevelDirectOpensTheLevelScene) {
