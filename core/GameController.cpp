@@ -217,8 +217,9 @@ Routine GameController::CountDownTime() {
 void GameController::StartHurryUp() {
   if (UIGameController* hud = ui.get(); hud && hud->txtHurryUp) hud->txtHurryUp->gameObject()->SetActive(true);
   if (SoundBase::Instance) SoundBase::Instance->PlaySoundLoop(SoundBase::Instance->loop_countDown);
-  // The time display's "TextTimeScale" animation needs an animator on its
-  // parent; the HUD has none yet.
+  if (UIGameController* hud = ui.get(); hud && hud->txtTime)
+    if (Transform* parent = hud->txtTime->transform()->parent())
+      if (auto* anim = parent->gameObject()->GetComponent<Animator>()) anim->Play("TextTimeScale");
 }
 
 void GameController::Update() {

@@ -1,5 +1,6 @@
 // The level clock: ticks of half a second plus a frame, the time-out, pause,
 // and the hurry-up at 50.
+#include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "level_test_world.h"
 
@@ -85,16 +86,25 @@ TEST_F(LevelClockTest, TheHurryUpStartsOnceWhileTheClockHoldsAtFifty) {
   GameData::totalTime = 52;
   GameController& gc = StartLevel(6);
   PassBanner();
+  // A time display whose parent animates gets its "TextTimeScale" pulse.
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("Idle", AnimationClip({"time"}));
+  controller->AddState("TextTimeScale", AnimationClip({"time"}));
+  ASSERT_NE(gc.ui->txtTime->transform()->parent(), nullptr);
+  auto* pulse = gc.ui->txtTime->transform()->parent()->gameObject()->AddComponent<Animator>(controller);
   for (int i = 0; i < 600 && gc.realTime > 50; ++i) w->StepFrame();
   ASSERT_EQ(gc.realTime, 50);
   w->StepFrames(2);
   ASSERT_TRUE(gc.ui->txtHurryUp->gameObject()->activeSelf());
+  EXPECT_TRUE(pulse->IsInState("TextTimeScale"));
 
   // Held at 50 by a pause: the hurry-up does not start again.
   gc.CallPauseEvent();
   gc.ui->txtHurryUp->gameObject()->SetActive(false);
+  pulse->Play("Idle");
   w->StepFrames(30);
   EXPECT_FALSE(gc.ui->txtHurryUp->gameObject()->activeSelf());
+  EXPECT_TRUE(pulse->IsInState("Idle"));
   EXPECT_EQ(gc.realTime, 50);
 }
 
