@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SettingsStore.h"
 #include "sdk/MainThread.h"
 #include "sdk/Services.h"
 #include "services/LogEventFireBase.h"
@@ -69,6 +71,7 @@ TEST_F(ServicesSetupTest, TheLocalServicesStartAtAFixedFrame) {
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE(run);
     sdk::testing::TempDir dir;
+    engine::Prefs::Install(engine::SettingsStore::OpenInMemory());
     InstallServices(dir.Path().string(), false);
     SDKInitializer::ResetRunState();
     RemoteConfigManager::OnRemoteConfigReadyListener.Clear();
@@ -89,6 +92,8 @@ TEST_F(ServicesSetupTest, TheLocalServicesStartAtAFixedFrame) {
     sdk::MainThread::Clear();
     engine::World::Reset();
   }
+  SDKInitializer::ResetRunState();
+  engine::Prefs::Install(engine::SettingsStore::OpenInMemory());
 }
 
 }  // namespace
