@@ -24,33 +24,53 @@ LocalAppFramework::LocalAppFramework(DependencyStatus status)
 
 LocalAppFramework::~LocalAppFramework() { WaitForWorkers(); }
 
+void LocalAppFramework::Gate::Open() {
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+    }
+    opened.notify_all();
+}
+
+void LocalAppFramework::Gate::Wait() {
+    std::unique_lock lock(mutex);
+    opened.wait(lock, [this] { return open; });
+}
+
 void LocalAppFramework::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
-    std::lock_guard lock(mutex_);
-    workers_.emplace_back([status = status_, done = std::move(done)]() {
-        if (!done) return;
-        try {
-            done(status);
-        } catch (const std::exception& e) {
-            std::cerr << "app framework: dependency check callback threw: " << e.what() << '\n';
-        } catch (...) {
-            std::cerr << "app framework: dependency check callback threw\n";
-        }
-    });
+    auto gate = std::make_shared<Gate>();
+    {
+        std::lock_guard lock(mutex_);
+        workers_.push_back(Worker{gate, std::thread([gate, status = status_, done = std::move(done)]() {
+            gate->Wait();
+            if (!done) return;
+            try {
+                done(status);
+            } catch (const std::exception& e) {
+                std::cerr << "app framework: dependency check callback threw: " << e.what() << '\n';
+            } catch (...) {
+                std::cerr << "app framework: dependency check callback threw\n";
+            }
+        })});
+    }
+    // The next pump lets the worker answer and waits for it.
+    lifetime_.Post([this] { WaitForWorkers(); });
 }
 
 std::shared_ptr<const AppInstance> LocalAppFramework::DefaultInstance() { return app_; }
 
 void LocalAppFramework::WaitForWorkers() {
-    std::vector<std::thread> workers;
+    std::vector<Worker> workers;
     {
         std::lock_guard lock(mutex_);
         workers.swap(workers_);
     }
-    for (std::thread& t : workers) {
-        if (t.get_id() == std::this_thread::get_id()) {
-            t.detach();  // the last owner let go from inside its own callback
-        } else if (t.joinable()) {
-            t.join();
+    for (Worker& w : workers) w.gate->Open();
+    for (Worker& w : workers) {
+        if (w.thread.get_id() == std::this_thread::get_id()) {
+            w.thread.detach();  // the last owner let go from inside its own callback
+        } else if (w.thread.joinable()) {
+            w.thread.join();
         }
     }
 }

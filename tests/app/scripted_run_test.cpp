@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "sdk/Param.h"
+
 namespace {
 
 constexpr const char* SCRIPT = R"(# level 1: the pipe, then the first pit
@@ -34,6 +38,24 @@ int Count(const std::vector<std::string>& lines, const std::string& what) {
   int n = 0;
   for (const auto& l : lines) n += l == what;
   return n;
+}
+
+// The limits an analytics line of the data folder breaks (empty when none).
+std::vector<std::string> LimitsBroken(const std::string& line) {
+  const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return {"not a JSON object: " + line};
+  if (j.contains("user_property"))
+    return sdk::CheckUserPropertyLimits(j["user_property"].get<std::string>(), j["value"].get<std::string>());
+  std::vector<sdk::Param> params;
+  for (const auto& p : j["params"]) {
+    const auto& v = p["value"];
+    sdk::Param::Value value;
+    if (v.is_string()) value = v.get<std::string>();
+    else if (v.is_number_integer()) value = v.get<int64_t>();
+    else value = v.get<double>();
+    params.push_back({p["name"].get<std::string>(), value});
+  }
+  return sdk::CheckEventLimits(j["event"].get<std::string>(), params);
 }
 
 struct RunOutput {
@@ -80,6 +102,7 @@ TEST(ScriptedRun, DiesInThePitOnceAndTheRetryReloadsTheLevel) {
   int deaths = 0;
   for (const auto& l : logged) {
     EXPECT_EQ(Count(lines, l), Count(logged, l)) << l;
+    EXPECT_EQ(LimitsBroken(l), std::vector<std::string>{}) << l;
     deaths += l.find("\"event\":\"player_death\"") != std::string::npos;
   }
   EXPECT_EQ(deaths, 1);

@@ -44,6 +44,30 @@ TEST_F(AppFrameworkTest, LocalCheckAnswersOnAWorkerAndTheContinuationRunsOnTheMa
     ASSERT_TRUE(framework.DefaultInstance());
 }
 
+// However late the worker thread gets going, the local check answers during
+// the first pump after the request, so its continuation runs at the second.
+TEST_F(AppFrameworkTest, LocalCheckAnswersDuringTheNextPumpWhateverTheThreadTiming) {
+    LocalAppFramework framework;
+    std::optional<bool> rawOnMain;
+    Observed seen;
+    auto continuation = Continuation(seen);
+    framework.CheckAndFixDependenciesAsync([&](DependencyStatus s) {
+        rawOnMain = MainThread::IsMainThread();
+        continuation(s);
+    });
+    EXPECT_EQ(MainThread::PendingCount(), 1u) << "only the wait for the worker is queued";
+
+    MainThread::Pump();
+    EXPECT_EQ(rawOnMain, false) << "the pump returned before the worker answered";
+    EXPECT_EQ(seen.calls, 0);
+    EXPECT_EQ(MainThread::PendingCount(), 1u);
+
+    MainThread::Pump();
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.status, DependencyStatus::Available);
+    EXPECT_TRUE(seen.onMainThread);
+}
+
 TEST_F(AppFrameworkTest, FakeCompletionFromAnyThreadStillContinuesOnTheMainThread) {
     struct Case {
         const char* label;

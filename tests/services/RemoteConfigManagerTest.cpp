@@ -177,6 +177,33 @@ TEST_F(RemoteConfigManagerTest, XmasEventFollowsTheTamperResistantClock) {
   }
 }
 
+// The end date is a wall-clock time of the device's zone, so the same text
+// ends at different instants east and west of UTC.
+TEST_F(RemoteConfigManagerTest, XmasEndDateIsReadInTheDevicesZone) {
+  struct Case {
+    const char* zone;
+    engine::DateTime tamperNowUtc;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"EST5", engine::DateTime(2030, 2, 1, 16, 30, 0, engine::DateTimeKind::Utc), true},   // 11:30 there
+      {"EST5", engine::DateTime(2030, 2, 1, 17, 30, 0, engine::DateTimeKind::Utc), false},  // 12:30 there
+      {"IST-5:30", engine::DateTime(2030, 2, 1, 6, 0, 0, engine::DateTimeKind::Utc), true},   // 11:30 there
+      {"IST-5:30", engine::DateTime(2030, 2, 1, 7, 0, 0, engine::DateTimeKind::Utc), false},  // 12:30 there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " at " + c.tamperNowUtc.ToString() + " UTC");
+    SetUp();
+    engine::ScopedTimeZone zone(c.zone);
+    engine::Clocks::SetTamperResistant(std::make_shared<engine::FakeClock>(c.tamperNowUtc));
+    fakes.remoteSettings->SetAnswer(
+        {{"xmas_event_enabled", true}, {"xmas_event_end_date", std::string("2030-02-01 12:00:00")}});
+    RemoteConfigManager::InitRemoteConfig();
+    PumpAll();
+    EXPECT_EQ(RemoteConfigManager::XmasEventEnabled(), c.expected);
+  }
+}
+
 TEST_F(RemoteConfigManagerTest, UnusableRemoteValuesFallBackToTheDefaultWithOneErrorLine) {
   struct Case {
     const char* key;

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SettingsStore.h"
 #include "sdk/MainThread.h"
 #include "sdk/Services.h"
 #include "services/LogEventFireBase.h"
+#include "services/RemoteConfigManager.h"
+#include "services/SDKInitializer.h"
 #include "services/ServicesSetup.h"
 #include "tests/sdk/SdkTestSupport.h"
 
@@ -58,6 +63,37 @@ TEST_F(ServicesSetupTest, ServiceCallbacksArriveWithEachFrameOnce) {
   engine::World::Current().Frame(1 / 60.f);
   EXPECT_EQ(ran, 2);
   EXPECT_TRUE(sdk::MainThread::IsMainThread());
+}
+
+// With the play services a run starts its outside services at the same
+// frame every time: the frame loop does not race the dependency check.
+TEST_F(ServicesSetupTest, TheLocalServicesStartAtAFixedFrame) {
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    sdk::testing::TempDir dir;
+    engine::Prefs::Install(engine::SettingsStore::OpenInMemory());
+    InstallServices(dir.Path().string(), false);
+    SDKInitializer::ResetRunState();
+    RemoteConfigManager::OnRemoteConfigReadyListener.Clear();
+    int ready = 0;
+    RemoteConfigManager::OnRemoteConfigReadyListener.Subscribe([&] { ++ready; });
+    engine::Ref<SDKInitializer> init(engine::GameObject::Create("SDKInitializer")->AddComponent<SDKInitializer>());
+
+    engine::World::Current().Frame(1 / 60.f);  // the worker answers
+    EXPECT_FALSE(init->isFirebaseInitialized);
+    engine::World::Current().Frame(1 / 60.f);  // the continuation runs
+    EXPECT_TRUE(init->isFirebaseInitialized);
+    EXPECT_EQ(sdk::Services::RemoteSettings().LastFetchStatus(), sdk::FetchStatus::Pending);
+    engine::World::Current().Frame(1 / 60.f);  // the fetch answers
+    EXPECT_EQ(ready, 1);
+
+    RemoteConfigManager::OnRemoteConfigReadyListener.Clear();
+    RemoveServices();
+    sdk::MainThread::Clear();
+    engine::World::Reset();
+  }
+  SDKInitializer::ResetRunState();
+  engine::Prefs::Install(engine::SettingsStore::OpenInMemory());
 }
 
 }  // namespace
