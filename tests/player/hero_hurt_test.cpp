@@ -76,14 +76,20 @@ TEST(Invincibility, BlinksAndPassesEnemiesForTwoSecondsThenRestores) {
   HeroWorld w(true);
   ASSERT_EQ(HurtHero(w.hero), HurtOutcome::Shrunk);
   bool hidden = false, enemiesIgnored = false;
-  int frames = 0;
+  bool shown = true;
+  int frames = 0, toggles = 0;
   while (w.hero->immotal && frames < 300) {
     w.StepFrame();
     ++frames;
-    hidden |= !w.hero->meshBodyPlayer->enabled();
+    const bool now = w.hero->meshBodyPlayer->enabled();
+    toggles += now != shown;
+    shown = now;
+    hidden |= !now;
     enemiesIgnored |= !w.Collide(HERO, ENEMY);
   }
   EXPECT_TRUE(hidden) << "no blink";
+  // Hidden and shown by turns every 0.2 s: about ten changes in the 2 s.
+  EXPECT_GE(toggles, 8) << "the blink stopped early";
   EXPECT_TRUE(enemiesIgnored);
   EXPECT_NEAR(frames / 60.0f, 2.0f, 0.05f);
   w.StepSeconds(0.5f);  // the blink routines finish their period
