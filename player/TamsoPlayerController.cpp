@@ -307,6 +307,7 @@ void TamsoPlayerController::SetPlayer() {
 // --- jumping, swimming, flying -----------------------------------------------------
 
 void TamsoPlayerController::MrOnPointerDown() {
+  if (GameController* gc = GameController::Instance) gc->checkhitSnail = false;
   if (playerState == DIE) return;
   GameController::GAME_STATE gs = GameState();
   if (gs == GameController::GAMEOVER || gs == GameController::WIN) return;
