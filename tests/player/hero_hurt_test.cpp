@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameController.h"
+#include "core/WinLoseController.h"
 #include "player/HurtRule.h"
 #include "tests/player/hero_test_world.h"
 
@@ -132,6 +133,18 @@ TEST(ShieldLayers, ComeBackWhenTheShieldIsLostByDeath) {
   HeroWorld w;
   w.hero->ActiveShield();
   w.heroObj->GetComponent<PlayerDie>()->Die();
+  EXPECT_FALSE(GameData::playerHasSheild);
+  EXPECT_FALSE(w.hero->ShieldImage->activeSelf());
+  EXPECT_TRUE(w.Collide(HERO, ENEMY_SHOT));
+}
+
+TEST(ShieldLayers, ComeBackWhenTheGameOverDialogTakesTheShield) {
+  HeroWorld w;
+  w.hero->ActiveShield();
+  auto* dialogs = GameObject::Create("WinLose")->AddComponent<WinLoseController>();
+  w.StepFrame();
+  dialogs->ShowDialogGameOver();
+  EXPECT_EQ(w.hero->playerState, TamsoPlayerController::DIE);
   EXPECT_FALSE(GameData::playerHasSheild);
   EXPECT_FALSE(w.hero->ShieldImage->activeSelf());
   EXPECT_TRUE(w.Collide(HERO, ENEMY_SHOT));
