@@ -40,6 +40,8 @@ class GameController : public engine::Behaviour {
   bool isShowGameComplete = false;
   bool isBossDie = false, isWinBossMap = false, isMeetBoss = false;
   int shootCoinsSpent = 0;
+  // Set by the snail's shell hit; any run or jump of the hero clears it.
+  bool checkhitSnail = false;
   int rewardCoins = 0;
   bool isComplete = false;
   float coinsCount = 0;

@@ -1,5 +1,6 @@
 #include "player/TamsoControllMove.h"
 
+#include "core/GameController.h"
 #include "core/MapHidden.h"
 #include "player/TamsoPlayerController.h"
 #include "player/TestControllEditor.h"
@@ -43,6 +44,7 @@ void TamsoControllMove::RunAction(float dir) {
   if (hero->testControll && hero->testControll->checkTestControll) return;
   if (hero->hiddenMap && hero->hiddenMap->checkSitSDowmTrunk) return;
   if (hero->isAutoMove || hero->isFly) return;
+  if (GameController* gc = GameController::Instance) gc->checkhitSnail = false;
   hero->MovePlayer(dir);
 }
 

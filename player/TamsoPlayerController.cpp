@@ -127,7 +127,9 @@ void TamsoPlayerController::UpdateStep() {
 
   DeActiveShield();
   DeActiveImmotalState(IMMORTAL_TIME);
-  if (isBlink) StartRoutine(Blink(BLINK_PERIOD));
+  // One blink at a time: blinks started on every update would run out of
+  // step and, together, leave the hero shown after the first period.
+  if (isBlink && !blinkRoutine_.Running()) blinkRoutine_ = StartRoutine(Blink(BLINK_PERIOD));
 
   if (!grounded && !immotal && !chekHitBoss) {
     CheckHitDown();
@@ -305,6 +307,7 @@ void TamsoPlayerController::SetPlayer() {
 // --- jumping, swimming, flying -----------------------------------------------------
 
 void TamsoPlayerController::MrOnPointerDown() {
+  if (GameController* gc = GameController::Instance) gc->checkhitSnail = false;
   if (playerState == DIE) return;
   GameController::GAME_STATE gs = GameState();
   if (gs == GameController::GAMEOVER || gs == GameController::WIN) return;

@@ -152,4 +152,5 @@ class TamsoPlayerController : public engine::Behaviour {
 
   float jumpTimeCounter = 0;
   engine::Ref<engine::RigidBody> body_;
+  engine::RoutineHandle blinkRoutine_;
 };

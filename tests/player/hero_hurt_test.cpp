@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameController.h"
+#include "core/WinLoseController.h"
 #include "player/HurtRule.h"
 #include "tests/player/hero_test_world.h"
 
@@ -76,14 +77,20 @@ TEST(Invincibility, BlinksAndPassesEnemiesForTwoSecondsThenRestores) {
   HeroWorld w(true);
   ASSERT_EQ(HurtHero(w.hero), HurtOutcome::Shrunk);
   bool hidden = false, enemiesIgnored = false;
-  int frames = 0;
+  bool shown = true;
+  int frames = 0, toggles = 0;
   while (w.hero->immotal && frames < 300) {
     w.StepFrame();
     ++frames;
-    hidden |= !w.hero->meshBodyPlayer->enabled();
+    const bool now = w.hero->meshBodyPlayer->enabled();
+    toggles += now != shown;
+    shown = now;
+    hidden |= !now;
     enemiesIgnored |= !w.Collide(HERO, ENEMY);
   }
   EXPECT_TRUE(hidden) << "no blink";
+  // Hidden and shown by turns every 0.2 s: about ten changes in the 2 s.
+  EXPECT_GE(toggles, 8) << "the blink stopped early";
   EXPECT_TRUE(enemiesIgnored);
   EXPECT_NEAR(frames / 60.0f, 2.0f, 0.05f);
   w.StepSeconds(0.5f);  // the blink routines finish their period
@@ -126,6 +133,18 @@ TEST(ShieldLayers, ComeBackWhenTheShieldIsLostByDeath) {
   HeroWorld w;
   w.hero->ActiveShield();
   w.heroObj->GetComponent<PlayerDie>()->Die();
+  EXPECT_FALSE(GameData::playerHasSheild);
+  EXPECT_FALSE(w.hero->ShieldImage->activeSelf());
+  EXPECT_TRUE(w.Collide(HERO, ENEMY_SHOT));
+}
+
+TEST(ShieldLayers, ComeBackWhenTheGameOverDialogTakesTheShield) {
+  HeroWorld w;
+  w.hero->ActiveShield();
+  auto* dialogs = GameObject::Create("WinLose")->AddComponent<WinLoseController>();
+  w.StepFrame();
+  dialogs->ShowDialogGameOver();
+  EXPECT_EQ(w.hero->playerState, TamsoPlayerController::DIE);
   EXPECT_FALSE(GameData::playerHasSheild);
   EXPECT_FALSE(w.hero->ShieldImage->activeSelf());
   EXPECT_TRUE(w.Collide(HERO, ENEMY_SHOT));
