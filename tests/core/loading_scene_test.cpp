@@ -38,9 +38,13 @@ class LoadingSceneTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(LoadingSceneTest, BootLoadsTheMainMenuBehindTheLoadingScreen) {
+  GameData::oldTime = DateTime::MinValue();
+  w.deviceClock->Advance(TimeSpan::FromMinutes(7));
   SceneManager::LoadScene("LoaderTest");
   w.StepFrame();
   w.StepFrame();  // Start: the load begins
+  // The interstitial gate measures from the start of the load, by the device clock.
+  EXPECT_EQ(GameData::oldTime.ToUniversalTime().Ticks(), w.deviceClock->UtcNow().Ticks());
   ASSERT_NE(LoadingScene::THIS, nullptr);
   ASSERT_NE(LoadingScene::THIS->loadingScreen(), nullptr);
   EXPECT_EQ(LoadingScene::THIS->loadingScreen()->transform()->GetChild(1)->gameObject()->name, "Slider");
