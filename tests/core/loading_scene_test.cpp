@@ -177,3 +177,28 @@ TEST_F(LoadingSceneTest, TheLoadingScreenSetsItselfUpAndItsEnemyWalksOnTheCanvas
   EXPECT_NEAR(maxX - minX, 360 - (-360), 1e-3);
   EXPECT_GE(turns, 2);
 }
+
+// A second load while one is still in progress (a double tap on the map)
+// replaces it: one loading screen, one watcher, and the later scene comes.
+TEST_F(LoadingSceneTest, ASecondLoadReplacesTheOneInProgress) {
+  SceneManager::Register("LoaderTestOther", [] { GameObject::Create("other"); });
+  SceneManager::LoadScene("LoaderTest");
+  w.StepFrame();
+  w.StepFrame();  // the boot's load of the main menu is under way
+  LoadingScene* loader = LoadingScene::THIS;
+  ASSERT_NE(loader, nullptr);
+  ASSERT_NE(loader->loadingScreen(), nullptr);
+  const size_t routinesBefore = World::Current().LiveRoutineCount();
+
+  loader->LoadSene("LoaderTestOther");
+  w.StepFrame();
+  EXPECT_EQ(World::Current().LiveRoutineCount(), routinesBefore);
+  size_t screens = 0;
+  for (CanvasLoading* c : FindObjectsOfType<CanvasLoading>()) screens += c->gameObject()->IsDestroyed() ? 0 : 1;
+  EXPECT_EQ(screens, 1u);
+
+  w.StepFrames(12);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "LoaderTestOther");
+  EXPECT_EQ(loader->loadingScreen(), nullptr);
+  EXPECT_EQ(World::Current().LiveRoutineCount(), routinesBefore - 1);  // the watcher ended
+}
