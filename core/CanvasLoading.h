@@ -31,5 +31,9 @@ class LoadingEnemy : public engine::Behaviour {
   void Update() override;
 
  private:
+  // On the loading screen the enemy is a UI element, whose place on the canvas
+  // is its layout's anchored position; elsewhere it is the transform's.
+  engine::Vec3 LocalPosition() const;
+  void SetLocalPosition(const engine::Vec3& p);
   engine::Vec3 curPos_;
 };

@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 
 #include "core/CameraFollow.h"
+#include "core/LevelBuilder.h"
 
 #include "engine/clock/Clock.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,9 @@ void GameData::ResetCacheData() {
   minX = 0;
   curMinX = 0;
   playerHasSheild = false;
+  // Release the cached level files; a level still held by a field or being
+  // played keeps its own copy alive.
+  LevelBuilder::ClearCache();
 }
 
 std::string GameData::RECoin(long long coins) {

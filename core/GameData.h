@@ -113,7 +113,8 @@ class GameData : public engine::Behaviour {
   // position comes back; empty when the list is empty.
   static std::optional<RevivePoint> GetClosestPos(const engine::Vec3& position);
 
-  // The reset on the way back to the map.
+  // The reset on the way back to the map; also releases the cached levels
+  // that nothing holds any more.
   static void ResetCacheData();
 
   // Fades the object's sprite to transparent white over aTime seconds, then

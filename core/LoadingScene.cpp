@@ -38,11 +38,15 @@ void LoadingScene::LoadSene(const std::string& sceneName) {
   auto op = SceneManager::LoadSceneAsync(sceneName);
   if (!op) return;  // unknown scene: reported by the scene manager
   op->allowSceneActivation = false;
+  // A new load replaces one still in progress (the engine keeps only the
+  // latest): its watcher and its loading screen go, so neither is left behind.
+  StopRoutine(progress_);
+  if (GameObject* old = loadingScreen_.get()) Destroy(old);
   load_ = op;
   GameObject* screen = gCanvasLoading ? Instantiate(gCanvasLoading) : nullptr;
   loadingScreen_ = screen;
   GameData::oldTime = Clocks::Device()->Now();
-  StartRoutine(ShowProgress(op, Ref<GameObject>(screen)));
+  progress_ = StartRoutine(ShowProgress(op, Ref<GameObject>(screen)));
 }
 
 Routine LoadingScene::ShowProgress(std::shared_ptr<AsyncOperation> op, Ref<GameObject> screen) {

@@ -37,6 +37,7 @@ class LoadingScene : public engine::Behaviour {
  private:
   engine::Routine ShowProgress(std::shared_ptr<engine::AsyncOperation> op, engine::Ref<engine::GameObject> screen);
   std::shared_ptr<engine::AsyncOperation> load_;
+  engine::RoutineHandle progress_;
   engine::Ref<engine::GameObject> loadingScreen_;
   bool duplicate_ = false;
 };

@@ -300,6 +300,10 @@ int Application::Run(const RunOptions& opt) {
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<Renderer> renderer;
   if (!opt.headless) {
+    // Without a runtime folder no Wayland display can be reached, and probing
+    // for one prints its own complaint; leave it out so the player reads one line.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !RealDisplay() ||
         !(window = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                                     opt.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE))) {

@@ -2,6 +2,8 @@
 
 #include "core/GameData.h"
 #include "core/GameUtils.h"
+#include "core/LevelBuilder.h"
+#include "engine/core/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
@@ -133,4 +135,22 @@ TEST(GameDataNameByIMG, FirstMatchAndTheWormAlias) {
   EXPECT_EQ(GameData::NameByIMG("turtle", sprites), &a);
   EXPECT_EQ(GameData::NameByIMG("worm", sprites), &b);
   EXPECT_EQ(GameData::NameByIMG("ghost", sprites), nullptr);
+}
+
+// The way back to the map releases the cached level files: the next load reads
+// the file again, while a handle still held keeps building its level.
+TEST(GameDataState, ResetCacheDataReleasesTheCachedLevels) {
+  engine::testing::TestWorld w;
+  LevelBuilder::RegisterProvider();
+  TemplateRef held = Resources::LoadTemplate("LevelObject/Level1");
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(Resources::LoadTemplate("LevelObject/Level1"), held);  // cached
+  GameData::ResetCacheData();
+  TemplateRef again = Resources::LoadTemplate("LevelObject/Level1");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, held);
+  GameObject* level = Instantiate(held);
+  ASSERT_NE(level, nullptr);
+  EXPECT_GT(level->transform()->childCount(), 0);
+  GameData::inSecretMap = false;
 }

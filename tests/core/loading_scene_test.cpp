@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/CanvasLoading.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 
 using namespace engine;
@@ -36,9 +38,13 @@ class LoadingSceneTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(LoadingSceneTest, BootLoadsTheMainMenuBehindTheLoadingScreen) {
+  GameData::oldTime = DateTime::MinValue();
+  w.deviceClock->Advance(TimeSpan::FromMinutes(7));
   SceneManager::LoadScene("LoaderTest");
   w.StepFrame();
   w.StepFrame();  // Start: the load begins
+  // The interstitial gate measures from the start of the load, by the device clock.
+  EXPECT_EQ(GameData::oldTime.ToUniversalTime().Ticks(), w.deviceClock->UtcNow().Ticks());
   ASSERT_NE(LoadingScene::THIS, nullptr);
   ASSERT_NE(LoadingScene::THIS->loadingScreen(), nullptr);
   EXPECT_EQ(LoadingScene::THIS->loadingScreen()->transform()->GetChild(1)->gameObject()->name, "Slider");
@@ -132,4 +138,67 @@ TEST(LoadingEnemyTest, WalksBackAndForthTurningAtEachEnd) {
   // alternating between the two ends.
   ASSERT_GE(turns.size(), 2u);
   for (size_t i = 1; i < turns.size(); ++i) EXPECT_EQ(turns[i], -turns[i - 1]);
+}
+
+// The loading screen's own set-up, and its enemy walking on the canvas (a UI
+// element is placed by its layout, so that is where the walk must show).
+TEST_F(LoadingSceneTest, TheLoadingScreenSetsItselfUpAndItsEnemyWalksOnTheCanvas) {
+  GameData::eventNoel = true;
+  GameObject* screen = Instantiate(Resources::LoadTemplate("CanvasLoading"));
+  ASSERT_NE(screen, nullptr);
+  auto* canvasLoading = screen->GetComponent<CanvasLoading>();
+  ASSERT_NE(canvasLoading, nullptr);
+  canvasLoading->sptire = "ui_loading_background_test";
+  Transform* enemy = screen->transform()->Find("Enemy");
+  ASSERT_NE(enemy, nullptr);
+  auto* rect = enemy->GetComponent<RectLayout>();
+  ASSERT_NE(rect, nullptr);
+  const float startX = rect->CanvasRect().x;
+
+  w.StepFrame();
+  EXPECT_FALSE(GameData::eventNoel);
+  EXPECT_FALSE(canvasLoading->objHat->activeSelf());
+  EXPECT_EQ(canvasLoading->imgBG->sprite, "ui_loading_background_test");
+
+  // Walk for long enough to reach both ends: the drawn rectangle moves, and
+  // the enemy turns round at each end.
+  float minX = startX, maxX = startX;
+  int turns = 0;
+  float lastScale = enemy->localScale().x;
+  for (int i = 0; i < 60 * 20; ++i) {
+    w.StepFrame();
+    float x = rect->CanvasRect().x;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    if (enemy->localScale().x != lastScale) ++turns;
+    lastScale = enemy->localScale().x;
+  }
+  EXPECT_FLOAT_EQ(minX, startX);
+  EXPECT_NEAR(maxX - minX, 360 - (-360), 1e-3);
+  EXPECT_GE(turns, 2);
+}
+
+// A second load while one is still in progress (a double tap on the map)
+// replaces it: one loading screen, one watcher, and the later scene comes.
+TEST_F(LoadingSceneTest, ASecondLoadReplacesTheOneInProgress) {
+  SceneManager::Register("LoaderTestOther", [] { GameObject::Create("other"); });
+  SceneManager::LoadScene("LoaderTest");
+  w.StepFrame();
+  w.StepFrame();  // the boot's load of the main menu is under way
+  LoadingScene* loader = LoadingScene::THIS;
+  ASSERT_NE(loader, nullptr);
+  ASSERT_NE(loader->loadingScreen(), nullptr);
+  const size_t routinesBefore = World::Current().LiveRoutineCount();
+
+  loader->LoadSene("LoaderTestOther");
+  w.StepFrame();
+  EXPECT_EQ(World::Current().LiveRoutineCount(), routinesBefore);
+  size_t screens = 0;
+  for (CanvasLoading* c : FindObjectsOfType<CanvasLoading>()) screens += c->gameObject()->IsDestroyed() ? 0 : 1;
+  EXPECT_EQ(screens, 1u);
+
+  w.StepFrames(12);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "LoaderTestOther");
+  EXPECT_EQ(loader->loadingScreen(), nullptr);
+  EXPECT_EQ(World::Current().LiveRoutineCount(), routinesBefore - 1);  // the watcher ended
 }

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -152,8 +153,9 @@ TEST(ApplicationRun, AScreenshotThatCannotBeWrittenIsAFailedRun) {
 
 TEST(ApplicationRun, WithoutADisplayTheWindowRunStopsWithItsOwnCodeAndAHint) {
   std::string err = TempPath("nodisplay.txt");
-  std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + TAMSO_BINARY +
-                    "' --frames 1 2>'" + err + "'";
+  // No runtime folder either, as in a bare container: still one line.
+  std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '") +
+                    TAMSO_BINARY + "' --frames 1 2>'" + err + "'";
   int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), Application::EXIT_NO_DISPLAY);
@@ -162,6 +164,8 @@ TEST(ApplicationRun, WithoutADisplayTheWindowRunStopsWithItsOwnCodeAndAHint) {
   ss << in.rdbuf();
   EXPECT_NE(ss.str().find("no display"), std::string::npos) << ss.str();
   EXPECT_NE(ss.str().find("--headless"), std::string::npos) << ss.str();
+  const std::string text = ss.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
 TEST(ApplicationArgs, OptionsAreReadAndBadValuesRefused) {
