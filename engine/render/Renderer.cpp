@@ -123,7 +123,11 @@ void Renderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam) {
   if (tex && axisAligned) {
     // Unrotated sprites go through the clipped copy: SDL's software triangle
     // filler tears large quads that reach far past the screen.
-    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    // Edges snap to whole pixels, so neighbouring tiles share their edge and
+    // leave no seam between them.
+    float left = std::round(minX), right = std::round(maxX);
+    float top = std::round(minY), bottom = std::round(maxY);
+    SDL_FRect dst{left, top, right - left, bottom - top};
     int flip = SDL_FLIP_NONE;
     if ((p[0].position.x > p[1].position.x) != (us[0] > us[1])) flip |= SDL_FLIP_HORIZONTAL;
     if ((p[0].position.y < p[3].position.y) != (vs[0] < vs[3])) flip |= SDL_FLIP_VERTICAL;
