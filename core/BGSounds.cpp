@@ -1,18 +1,13 @@
 #include "core/BGSounds.h"
 
 #include "core/GameData.h"
+#include "core/KeptSingleton.h"
 #include "core/SoundBase.h"
 #include "engine/core/GameObject.h"
 #include "services/RemoteConfigManager.h"
 
 void BGSounds::Start() {
-  if (Instance == nullptr) {
-    engine::DontDestroyOnLoad(gameObject());
-    Instance = this;
-  } else if (Instance != this) {
-    // A later scene brought its own copy: the first one stays.
-    engine::Destroy(gameObject());
-  }
+  KeepFirstInstance(this, Instance);
   audioSource = GetComponent<engine::AudioSource>();
 }
 

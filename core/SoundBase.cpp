@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameData.h"
+#include "core/KeptSingleton.h"
 #include "core/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,13 +20,7 @@ int ReadSwitch(const char* key) {
 }  // namespace
 
 void SoundBase::Start() {
-  if (Instance == nullptr) {
-    engine::DontDestroyOnLoad(gameObject());
-    Instance = this;
-  } else if (Instance != this) {
-    // A later scene brought its own copy: the first one stays.
-    engine::Destroy(gameObject());
-  }
+  KeepFirstInstance(this, Instance);
   audioSource = GetComponent<engine::AudioSource>();
 }
 
