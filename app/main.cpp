@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameContent.h"
-#include "core/LaunchOptions.h"
-#include "core/LevelCheck.h"
-#include "core/LoadingScene.h"
+#include "art/GameContent.h"
+#include "app/LaunchOptions.h"
+#include "level/LevelCheck.h"
+#include "frontend/LoadingScene.h"
 #include "player/EventLog.h"
 #include "player/InputScript.h"
 #include "engine/app/Application.h"

@@ -1,8 +1,8 @@
 // Start-up cost of the generated content: drawing every sprite and rendering every clip.
 #include <benchmark/benchmark.h>
 
-#include "core/GameArt.h"
-#include "core/GameSounds.h"
+#include "art/GameArt.h"
+#include "art/GameSounds.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Synth.h"
 #include "engine/render/Painter.h"

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/GameSounds.h"
+#include "art/GameSounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

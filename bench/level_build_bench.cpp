@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/LevelBuilder.h"
+#include "level/LevelBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"

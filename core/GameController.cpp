@@ -6,7 +6,7 @@
 #include "core/BGSounds.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
-#include "core/LoadLevelObject.h"
+#include "level/LoadLevelObject.h"
 #include "core/SoundBase.h"
 #include "core/SoundManager.h"
 #include "core/WinLoseController.h"

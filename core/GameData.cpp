@@ -1,7 +1,7 @@
 #include "core/GameData.h"
 
 #include "core/CameraFollow.h"
-#include "core/LevelBuilder.h"
+#include "level/LevelBuilder.h"
 
 #include "engine/clock/Clock.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,6 @@
 #include "core/Layers.h"
 
+#include "engine/render/SortingLayers.h"
 #include "engine/physics/Physics.h"
 
 namespace Layers {
@@ -77,3 +78,22 @@ bool IsKnown(std::string_view tag) {
 }
 
 }  // namespace Tags
+
+namespace SortingLayerNames {
+
+const std::vector<std::string>& All() {
+  // Backdrops, the level's ground and platforms, what lies on them, the
+  // characters, then what is drawn over them.
+  static const std::vector<std::string> names = {"Background", "Default", "Map",        "Ground",
+                                                 "Platform",   "Items",   "Enemy",      "TamsoPlayer",
+                                                 "Player",     "Effect",  "Foreground", "UI"};
+  return names;
+}
+
+void Register() { engine::SortingLayers::SetNames(All()); }
+
+// Named before anything is built, so every renderer of every template and
+// test finds the game's layers.
+const bool registered = (Register(), true);
+
+}  // namespace SortingLayerNames

@@ -1,6 +1,7 @@
 #pragma once
 // Every physics layer and tag the game uses, and the collision matrix it starts
 // with. Templates and level files name layers and tags from this table.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,3 +85,9 @@ const std::vector<std::string_view>& All();
 bool IsKnown(std::string_view tag);
 
 }  // namespace Tags
+
+// The sorting layers of the game's renderers, back to front.
+namespace SortingLayerNames {
+const std::vector<std::string>& All();
+void Register();
+}  // namespace SortingLayerNames

@@ -12,7 +12,7 @@
 
 #include "core/BackGroundManager.h"
 #include "core/FollowPlayer.h"
-#include "core/GameArt.h"
+#include "art/GameArt.h"
 #include "core/MapBackGround.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

@@ -1,7 +1,7 @@
 // Templates of the two kept-alive sound players, with every clip set from the
 // game's generated sounds.
 #include "core/BGSounds.h"
-#include "core/GameSounds.h"
+#include "art/GameSounds.h"
 #include "core/SoundBase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -5,7 +5,7 @@
 #include "core/CloundMap.h"
 #include "core/Layers.h"
 #include "core/MapHidden.h"
-#include "core/UiFactory.h"
+#include "frontend/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"

@@ -4,7 +4,7 @@
 #include "core/GameDataController.h"
 #include "core/ItemInfo.h"
 #include "core/Layers.h"
-#include "core/LoadingScene.h"
+#include "frontend/LoadingScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"

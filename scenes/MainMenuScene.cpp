@@ -1,6 +1,6 @@
 // The front end's main menu. For now it shows the game's title and a Play
 // button.
-#include "core/UiFactory.h"
+#include "frontend/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"

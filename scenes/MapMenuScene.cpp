@@ -1,6 +1,6 @@
 // The level map. For now a title and a button that plays level 1.
 #include "core/GameData.h"
-#include "core/UiFactory.h"
+#include "frontend/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"

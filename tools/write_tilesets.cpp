@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/GameArt.h"
+#include "art/GameArt.h"
 #include "engine/render/SpriteLibrary.h"
 
 int main(int argc, char** argv) {

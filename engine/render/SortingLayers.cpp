@@ -1,17 +1,24 @@
 #include "engine/render/SortingLayers.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
 
-const std::vector<std::string>& SortingLayers::Names() {
-  // Backdrops, the level's ground and platforms, what lies on them, the
-  // characters, then what is drawn over them.
-  static const std::vector<std::string> names = {"Background", "Default", "Map",        "Ground",
-                                                 "Platform",   "Items",   "Enemy",      "TamsoPlayer",
-                                                 "Player",     "Effect",  "Foreground", "UI"};
+namespace {
+std::vector<std::string>& Table() {
+  static std::vector<std::string> names = {"Default"};
   return names;
 }
+}  // namespace
+
+void SortingLayers::SetNames(std::vector<std::string> names) {
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+  Table() = std::move(names);
+}
+
+const std::vector<std::string>& SortingLayers::Names() { return Table(); }
 
 bool SortingLayers::Exists(std::string_view name) {
   for (auto& n : Names())
@@ -24,7 +31,7 @@ int SortingLayers::IndexOf(std::string_view name) {
   for (size_t i = 0; i < n.size(); ++i)
     if (n[i] == name) return int(i);
   Log::ErrorOnce("sorting layer '" + std::string(name) + "' does not exist; drawing it on \"Default\"");
-  return 1;
+  return IndexOf("Default");
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/LaunchOptions.h"
+#include "app/LaunchOptions.h"
 
 TEST(LaunchOptions, ReadsEveryOption) {
   std::string error;

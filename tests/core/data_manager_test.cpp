@@ -1,6 +1,6 @@
 #include <string>
 
-#include "SavedTestFixture.h"
+#include "tests/core/saved_test_fixture.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
 

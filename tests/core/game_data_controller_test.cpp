@@ -1,6 +1,6 @@
 #include <string>
 
-#include "SavedTestFixture.h"
+#include "tests/core/saved_test_fixture.h"
 #include "core/GameData.h"
 #include "core/GameDataController.h"
 #include "core/ItemInfo.h"

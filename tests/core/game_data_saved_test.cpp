@@ -1,7 +1,7 @@
 #include <functional>
 #include <string>
 
-#include "SavedTestFixture.h"
+#include "tests/core/saved_test_fixture.h"
 #include "core/GameData.h"
 #include "core/GameDataController.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/GameUtils.h"
-#include "core/LevelBuilder.h"
+#include "level/LevelBuilder.h"
 #include "engine/core/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

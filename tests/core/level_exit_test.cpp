@@ -1,6 +1,6 @@
 // Leaving an attempt: restart, revive and back to the map, each with one
 // scene load; and a level scene without a level goes back to the map.
-#include "core/LoadLevelObject.h"
+#include "level/LoadLevelObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "level_test_world.h"

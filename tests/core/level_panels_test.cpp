@@ -1,6 +1,6 @@
 // The in-level shop and settings panels, the progress bar, and the direct
 // level start.
-#include "core/ProcessUI.h"
+#include "frontend/ProcessUI.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "level_test_world.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameContent.h"
+#include "art/GameContent.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/GameDataController.h"
 #include "core/ItemInfo.h"
-#include "core/LevelBuilder.h"
+#include "level/LevelBuilder.h"
 #include "core/MapLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "core/CheckPoint.h"
+#include "world/CheckPoint.h"
 #include "core/GameData.h"
 #include "core/Layers.h"
-#include "core/LevelStart.h"
-#include "core/LoadRevivalPos.h"
+#include "level/LevelStart.h"
+#include "level/LoadRevivalPos.h"
 #include "core/MapLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"

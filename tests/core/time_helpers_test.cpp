@@ -1,7 +1,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "SavedTestFixture.h"
+#include "tests/core/saved_test_fixture.h"
 #include "core/Commons.h"
 #include "core/DateTimeUtils.h"
 #include "core/TimeManager.h"

@@ -1,6 +1,6 @@
 // Winning and losing a level: the win bookkeeping, the level-complete and
 // game-over dialogs, the next level, the rate prompt and the win coins.
-#include "core/LevelComplete.h"
+#include "frontend/LevelComplete.h"
 #include "core/WinLoseController.h"
 #include "engine/ui/Text.h"
 #include "events/christmas/DataLevelNoel.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/GameContent.h"
+#include "art/GameContent.h"
 #include "core/GameData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

@@ -22,8 +22,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/TestSprites.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/render/test_sprites.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 using namespace engine;
 using engine::testing::TestWorld;

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
-#include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
 namespace {

@@ -2,7 +2,7 @@
 // the physics world takes them after the step, and nothing breaks.
 #include <functional>
 
-#include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
 namespace {

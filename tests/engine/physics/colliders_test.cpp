@@ -1,6 +1,6 @@
 // Collider geometry and attachment: children join the nearest body, bare
 // colliders stand on static bodies, scale and mirroring apply.
-#include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
 namespace {

@@ -1,7 +1,7 @@
 // A contact ends with one exit callback however it ends, and no stay after.
 #include <functional>
 
-#include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
 namespace {

@@ -1,5 +1,5 @@
 // Which pairs of bodies make solid contacts, trigger contacts or nothing.
-#include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
 namespace {

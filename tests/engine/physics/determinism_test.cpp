@@ -1,6 +1,6 @@
 // The same scene stepped the same way ends in the same state, also after the
 // world has been reset in between (each world starts its physics afresh).
-#include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
 namespace {

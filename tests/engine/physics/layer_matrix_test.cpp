@@ -1,7 +1,7 @@
 // The global layer matrix: switching a pair parts touching colliders at once
 // and keeps them apart, for solid and trigger contacts, across scene loads.
 #include "engine/core/SceneManager.h"
-#include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
 namespace {

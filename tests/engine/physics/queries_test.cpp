@@ -1,6 +1,6 @@
 // Ray casts, line casts and overlaps: triggers count, a start inside a
 // collider hits at distance 0, masks filter by layer, nearest first.
-#include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
 namespace {

@@ -6,9 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
-#include "tests/engine/render/TestSprites.h"
+#include "tests/engine/render/test_sprites.h"
 
 using namespace engine;
 using engine::testing::TestWorld;
@@ -37,10 +38,18 @@ SpriteRenderer* Make(const Entry& e) {
   return sr;
 }
 
+// A sorting-layer table of the test's own, put back afterwards.
+struct ScopedSortingLayers {
+  std::vector<std::string> saved = SortingLayers::Names();
+  explicit ScopedSortingLayers(std::vector<std::string> names) { SortingLayers::SetNames(std::move(names)); }
+  ~ScopedSortingLayers() { SortingLayers::SetNames(saved); }
+};
+
 }  // namespace
 
 TEST(DrawOrder, LayerThenOrderThenDepthThenCreation) {
   TestWorld world;
+  ScopedSortingLayers layers({"Background", "Default", "Map", "TamsoPlayer", "UI"});
   testsprites::Install();
   // Made in a shuffled order on purpose.
   const Entry entries[] = {

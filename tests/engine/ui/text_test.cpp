@@ -7,7 +7,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 using namespace engine;
 using engine::testing::TestWorld;
