@@ -106,11 +106,6 @@ void BuildCastle(GameObject& g, const LevelObjectContext&) {
   box->isTrigger = true;
 }
 
-template <class T>
-T* Find(GameObject& g) {
-  return g.GetComponent<T>();
-}
-
 const bool registered = [] {
   LevelBuilder::RegisterProvider();
 
@@ -143,36 +138,18 @@ const bool registered = [] {
   LevelObjectRegistry::RegisterType("finish", BuildFinish);
   LevelObjectRegistry::RegisterType("castle", BuildCastle);
 
-  auto text = [](auto member) {
-    return [member](GameObject& g, const TiledProperty& p) {
-      auto* c = Find<MapObject>(g);
-      if (!c) return Result::NotHere;
-      c->*member = p.ToText();
-      return Result::Set;
-    };
-  };
-  LevelObjectRegistry::RegisterField("mapObjType", Kind::Text, text(&MapObject::mapObjType));
-  LevelObjectRegistry::RegisterField("mapObjHealth", Kind::Text, text(&MapObject::mapObjHealth));
-  LevelObjectRegistry::RegisterField("isMax", Kind::Bool, [](GameObject& g, const TiledProperty& p) {
-    auto* c = Find<LimitPosX>(g);
-    if (!c) return Result::NotHere;
-    c->isMax = p.AsBool();
-    return Result::Set;
-  });
-  LevelObjectRegistry::RegisterField("objType", Kind::Int, [](GameObject& g, const TiledProperty& p) {
-    auto* c = Find<LoadBonusBlocks>(g);
-    if (!c) return Result::NotHere;
-    int64_t v = p.AsInt(static_cast<int64_t>(p.AsFloat()));
-    if (v < LoadBonusBlocks::BONUS || v > LoadBonusBlocks::DESTROYABLE) return Result::BadValue;
-    c->objType = static_cast<LoadBonusBlocks::OBJECT_TYPE>(v);
-    return Result::Set;
-  });
-  LevelObjectRegistry::RegisterField("speed", Kind::Float, [](GameObject& g, const TiledProperty& p) {
-    auto* c = Find<ThreeChain>(g);
-    if (!c) return Result::NotHere;
-    c->speed = static_cast<float>(p.AsFloat());
-    return Result::Set;
-  });
+  LevelObjectRegistry::Fields<MapObject>("MapObject")
+      .Text("mapObjType", &MapObject::mapObjType)
+      .Text("mapObjHealth", &MapObject::mapObjHealth);
+  LevelObjectRegistry::Fields<LimitPosX>("LimitPosX").Bool("isMax", &LimitPosX::isMax);
+  LevelObjectRegistry::Fields<LoadBonusBlocks>("LoadBonusBlocks")
+      .Custom("objType", Kind::Int, [](LoadBonusBlocks& c, const TiledProperty& p) {
+        auto v = LevelObjectRegistry::IntValue(p);
+        if (!v || *v < LoadBonusBlocks::BONUS || *v > LoadBonusBlocks::DESTROYABLE) return false;
+        c.objType = static_cast<LoadBonusBlocks::OBJECT_TYPE>(*v);
+        return true;
+      });
+  LevelObjectRegistry::Fields<ThreeChain>("ThreeChain").Float("speed", &ThreeChain::speed);
   LevelObjectRegistry::RegisterField("tag", Kind::Text, [](GameObject& g, const TiledProperty& p) {
     if (!Tags::IsKnown(p.ToText())) return Result::BadValue;
     g.tag = p.ToText();
