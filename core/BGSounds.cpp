@@ -1,18 +1,18 @@
 #include "core/BGSounds.h"
 
 #include "core/GameData.h"
-#include "core/KeptSingleton.h"
+#include "core/SceneSingleton.h"
 #include "core/SoundBase.h"
 #include "engine/core/GameObject.h"
 #include "services/RemoteConfigManager.h"
 
 void BGSounds::Start() {
-  KeepFirstInstance(this, Instance);
+  SceneSingleton::KeepFirst(this, Instance);
   audioSource = GetComponent<engine::AudioSource>();
 }
 
 void BGSounds::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void BGSounds::PlayMusic(const engine::AudioClip& ac) {

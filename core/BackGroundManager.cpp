@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "core/FollowPlayer.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,10 +29,10 @@ int BackGroundManager::ThemeEntry(int typeMap) {
   }
 }
 
-void BackGroundManager::Awake() { Instnace = this; }
+void BackGroundManager::Awake() { SceneSingleton::Set(this, Instnace, "BackGroundManager"); }
 
 void BackGroundManager::OnDestroy() {
-  if (Instnace == this) Instnace = nullptr;
+  SceneSingleton::Clear(this, Instnace);
 }
 
 void BackGroundManager::TakeHero() {
@@ -39,7 +40,7 @@ void BackGroundManager::TakeHero() {
 }
 
 void BackGroundManager::Start() {
-  Instnace = this;
+  SceneSingleton::Set(this, Instnace, "BackGroundManager");
   Camera* cam = Camera::main();
   if (!camFollow) camFollow = cam ? cam->gameObject()->GetComponent<CameraFollow>() : CameraFollow::Instance;
   if (!camFollow) camFollow = CameraFollow::Instance;

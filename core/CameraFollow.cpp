@@ -6,6 +6,7 @@
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/MapHidden.h"
+#include "core/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -68,13 +69,13 @@ void CameraFollow::Awake() {
   ApplyAspectRule();
   GameData::curMinX = transform()->position().x;
   GameData::curPosMinX = transform()->position().x;
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "CameraFollow");
   PlaceEdgeBoxes();
   ComputeWidth();
 }
 
 void CameraFollow::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void CameraFollow::ApplyAspectRule() {

@@ -6,6 +6,7 @@
 #include "core/BGSounds.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "level/LoadLevelObject.h"
 #include "core/SoundBase.h"
 #include "core/SoundManager.h"
@@ -71,12 +72,12 @@ FunctionItem* GameController::HeroItems() const {
 // --- lifecycle ---------------------------------------------------------------
 
 void GameController::Awake() {
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "GameController");
   ui = gameObject()->GetComponent<UIGameController>();
 }
 
 void GameController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void GameController::OnEnable() {

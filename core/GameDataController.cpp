@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/SavedDate.h"
+#include "core/SceneSingleton.h"
 #include "core/StringConstant.h"
 #include "core/TimeManager.h"
 #include "engine/clock/Clock.h"
@@ -22,7 +23,7 @@ DateTime TamperNow() { return engine::Clocks::TamperResistant()->Now(); }
 }  // namespace
 
 void GameDataController::Start() {
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "GameDataController");
   SetPriceNew();
   engine::DontDestroyOnLoad(gameObject());
 
@@ -43,7 +44,7 @@ void GameDataController::Start() {
 }
 
 void GameDataController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void GameDataController::SetPriceNew() {

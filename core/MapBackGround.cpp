@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,16 +16,16 @@
 using namespace engine;
 
 void MapBackGround::Awake() {
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "MapBackGround");
   if (!img) img = gameObject()->GetComponent<SpriteRenderer>();
 }
 
 void MapBackGround::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void MapBackGround::Start() {
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "MapBackGround");
   if (!player && TamsoPlayerController::Instance) player = TamsoPlayerController::Instance->transform();
   if (!img) img = gameObject()->GetComponent<SpriteRenderer>();
   if (!img) {

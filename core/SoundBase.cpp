@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameData.h"
-#include "core/KeptSingleton.h"
+#include "core/SceneSingleton.h"
 #include "core/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,12 +20,12 @@ int ReadSwitch(const char* key) {
 }  // namespace
 
 void SoundBase::Start() {
-  KeepFirstInstance(this, Instance);
+  SceneSingleton::KeepFirst(this, Instance);
   audioSource = GetComponent<engine::AudioSource>();
 }
 
 void SoundBase::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void SoundBase::PlaySound(const engine::AudioClip& ac) {

@@ -3,11 +3,12 @@
 #include "core/BGSounds.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "core/SoundBase.h"
 #include "engine/core/Log.h"
 
 void SoundManager::Start() {
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "SoundManager");
   audio = GetComponent<engine::AudioSource>();
   const int sound = SoundBase::GetSound();
   if (sound == 0 && audioSource) PlaySoundMainMenu();
@@ -23,7 +24,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void SoundManager::Show(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine::GameObject>& off) {

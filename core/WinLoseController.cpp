@@ -7,6 +7,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/GameDataController.h"
+#include "core/SceneSingleton.h"
 #include "core/SoundBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -46,10 +47,10 @@ void ReloadLevelScene() {
 
 }  // namespace
 
-void WinLoseController::Awake() { instance = this; }
-void WinLoseController::Start() { instance = this; }
+void WinLoseController::Awake() { SceneSingleton::Set(this, instance, "WinLoseController"); }
+void WinLoseController::Start() { SceneSingleton::Set(this, instance, "WinLoseController"); }
 void WinLoseController::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SceneSingleton::Clear(this, instance);
 }
 
 void WinLoseController::SetNextLevel() {

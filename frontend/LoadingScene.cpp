@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
@@ -15,7 +16,7 @@ void LoadingScene::Awake() {
     Destroy(gameObject());
     return;
   }
-  THIS = this;
+  SceneSingleton::Set(this, THIS, "LoadingScene");
   DontDestroyOnLoad(gameObject());
 }
 
@@ -31,7 +32,7 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::OnDestroy() {
-  if (THIS == this) THIS = nullptr;
+  SceneSingleton::Clear(this, THIS);
 }
 
 void LoadingScene::LoadSene(const std::string& sceneName) {

@@ -2,12 +2,13 @@
 
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "engine/ui/Text.h"
 #include "services/LogEventFireBase.h"
 
-void UIGameController::Awake() { instance = this; }
+void UIGameController::Awake() { SceneSingleton::Set(this, instance, "UIGameController"); }
 void UIGameController::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SceneSingleton::Clear(this, instance);
 }
 
 void UIGameController::ShowCoins() {

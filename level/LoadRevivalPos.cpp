@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneSingleton.h"
 #include "world/CheckPoint.h"
 #include "core/GameData.h"
 #include "core/Layers.h"
@@ -13,7 +14,7 @@
 using namespace engine;
 
 void LoadRevivalPos::Start() {
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "LoadRevivalPos");
   // The level's start marker is where every attempt begins; by now the hero
   // may already stand on a checkpoint or a revive point. Without a marker
   // the hero's own position serves.
@@ -31,7 +32,7 @@ void LoadRevivalPos::Start() {
 }
 
 void LoadRevivalPos::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 float LoadRevivalPos::JoiningX() {

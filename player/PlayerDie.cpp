@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/GameDataController.h"
 #include "core/Helper.h"
+#include "core/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,11 +28,11 @@ namespace {
 constexpr float HOP_LEFT = 2.2f;  // the hop always ends this far to the left
 }  // namespace
 
-void PlayerDie::Awake() { Instance = this; }
-void PlayerDie::Start() { Instance = this; }
+void PlayerDie::Awake() { SceneSingleton::Set(this, Instance, "PlayerDie"); }
+void PlayerDie::Start() { SceneSingleton::Set(this, Instance, "PlayerDie"); }
 
 void PlayerDie::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 int PlayerDie::TakeUnloggedCoins() {

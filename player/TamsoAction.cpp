@@ -1,16 +1,17 @@
 #include "player/TamsoAction.h"
 
 #include "core/Layers.h"
+#include "core/SceneSingleton.h"
 #include "engine/physics/Collider.h"
 #include "player/PlayerDie.h"
 #include "player/TamsoPlayerController.h"
 
 using namespace engine;
 
-void TamsoAction::Awake() { instance = this; }
+void TamsoAction::Awake() { SceneSingleton::Set(this, instance, "TamsoAction"); }
 
 void TamsoAction::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SceneSingleton::Clear(this, instance);
 }
 
 void TamsoAction::OnTriggerEnter(Collider* other) {

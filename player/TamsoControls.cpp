@@ -1,5 +1,6 @@
 #include "player/TamsoControls.h"
 
+#include "core/SceneSingleton.h"
 #include "engine/app/Input.h"
 #include "frontend/UIGameController.h"
 #include "player/BtnAction.h"
@@ -10,12 +11,12 @@ using namespace engine;
 TamsoControls::TamsoControls() { SetExecutionOrder(EXECUTION_ORDER); }
 
 void TamsoControls::Awake() {
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "TamsoControls");
   HandOverImages();
 }
 
 void TamsoControls::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void TamsoControls::HandOverImages() {

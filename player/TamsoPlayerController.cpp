@@ -7,6 +7,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/MapHidden.h"
+#include "core/SceneSingleton.h"
 #include "core/SoundBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -54,7 +55,7 @@ UIGameController* Hud() {
 // --- lifecycle -----------------------------------------------------------------
 
 void TamsoPlayerController::Awake() {
-  Instance = this;
+  SceneSingleton::Set(this, Instance, "TamsoPlayerController");
   body_ = GetComponent<RigidBody>();
   if (RigidBody* b = body_.get()) b->bodyType = BodyType::Dynamic;
   if (!item) item = GetComponent<FunctionItem>();
@@ -64,7 +65,7 @@ void TamsoPlayerController::Awake() {
 }
 
 void TamsoPlayerController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void TamsoPlayerController::Start() {

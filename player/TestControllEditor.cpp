@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/MapHidden.h"
+#include "core/SceneSingleton.h"
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,10 +18,10 @@ constexpr float SWIM_STEP = 1.5f;
 constexpr float SWIM_BIG = 65, SWIM_SMALL = 50;
 }  // namespace
 
-void TestControllEditor::Awake() { Instance = this; }
+void TestControllEditor::Awake() { SceneSingleton::Set(this, Instance, "TestControllEditor"); }
 
 void TestControllEditor::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  SceneSingleton::Clear(this, Instance);
 }
 
 void TestControllEditor::Start() {

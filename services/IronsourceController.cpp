@@ -1,8 +1,10 @@
 #include "services/IronsourceController.h"
 
-void IronsourceController::Awake() { instance_ = this; }
+#include "core/SceneSingleton.h"
+
+void IronsourceController::Awake() { SceneSingleton::Set(this, instance_, "IronsourceController"); }
 void IronsourceController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  SceneSingleton::Clear(this, instance_);
 }
 // No ads are wired yet: the gate always says no.
 bool IronsourceController::ShouldShowInter() { return false; }

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/MapLevel.h"
+#include "core/SceneSingleton.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -19,7 +20,7 @@ constexpr float DIALOG_DELAY = 3;
 }  // namespace
 
 void Princess::Start() {
-  instance = this;
+  SceneSingleton::Set(this, instance, "Princess");
   for (int i = 0; i < 5; ++i) {
     if (GameData::level != CASTLE_LEVELS[i]) continue;
     if (i < int(objPricess.size()) && objPricess[i]) objPricess[i]->SetActive(true);
@@ -30,7 +31,7 @@ void Princess::Start() {
 void Princess::OnDisable() { GameData::canShowPrincess = false; }
 
 void Princess::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SceneSingleton::Clear(this, instance);
 }
 
 void Princess::ShowPrincess() {
