@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "art/ArtKit.h"
 #include "engine/render/Painter.h"
 #include "art/Palette.h"
 #include "engine/render/SpriteLibrary.h"
@@ -19,66 +20,9 @@ using engine::SpriteLibrary;
 
 namespace {
 
-constexpr float PI = 3.14159265f;
+using namespace art;
+
 constexpr float LAYER_HEIGHT = 12.0f;
-const Color32 INK = Color32::Hex(0x1E1A2E);
-const Color32 WHITE = Color32::Hex(0xFFFFFF);
-
-// Outline thickness of the flat style, in world units.
-constexpr float OUTLINE_UNITS = 0.045f;
-
-using DrawUnits = std::function<void(Painter&)>;
-
-// Registers a sprite whose drawing code works in its own design units: the
-// image spans designW x designH of them, y down from the top-left corner.
-void Add(const std::string& name, float width, float height, float designW, float designH, DrawUnits draw,
-         Color32 outline = INK, float pivotX = 0.5f, float pivotY = 0.5f, int pixelsPerUnit = 64) {
-  SpriteDef def;
-  def.width = width;
-  def.height = height;
-  def.pivotX = pivotX;
-  def.pivotY = pivotY;
-  def.pixelsPerUnit = pixelsPerUnit;
-  def.draw = [width, designW, designH, draw = std::move(draw), outline](Painter& p, int wPx, int hPx) {
-    p.SetTransform(static_cast<float>(wPx) / designW, static_cast<float>(hPx) / designH);
-    float unitPx = static_cast<float>(wPx) / width;
-    p.SetOutline(outline, std::max(1.0f, OUTLINE_UNITS * unitPx));
-    draw(p);
-  };
-  SpriteLibrary::Register(name, std::move(def));
-}
-
-// A sprite drawn in world units (design size = world size).
-void AddWorld(const std::string& name, float width, float height, DrawUnits draw, Color32 outline = INK,
-              float pivotX = 0.5f, float pivotY = 0.5f, int pixelsPerUnit = 64) {
-  Add(name, width, height, width, height, std::move(draw), outline, pivotX, pivotY, pixelsPerUnit);
-}
-
-// Hash-based jitter so scenery is irregular but the same on every run.
-float Hash(int i, int salt = 0) {
-  uint32_t h = static_cast<uint32_t>(i) * 2654435761u ^ static_cast<uint32_t>(salt) * 2246822519u;
-  h ^= h >> 15;
-  h *= 2246822519u;
-  h ^= h >> 13;
-  return static_cast<float>(h & 0xFFFF) / 65535.0f;
-}
-
-std::vector<PointF> Star(float cx, float cy, float outer, float inner, int points, float rotation = -PI / 2) {
-  std::vector<PointF> pts;
-  for (int i = 0; i < points * 2; ++i) {
-    float r = i % 2 == 0 ? outer : inner;
-    float a = rotation + PI * static_cast<float>(i) / static_cast<float>(points);
-    pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-  }
-  return pts;
-}
-
-// A filled shape with its outline stroked in design units (width in units).
-void InkPolygon(Painter& p, const std::vector<PointF>& pts, Color32 fill, float widthUnits, Color32 ink) {
-  p.FillPolygon(pts, fill);
-  p.StrokePolygon(pts, widthUnits, ink, true);
-}
-
 // ---------------------------------------------------------------- tiles
 
 void DrawGroundFill(Painter& p, const Palette& pal) {
@@ -285,34 +229,8 @@ void Wrapped(float x, float reach, const std::function<void(float)>& draw) {
   if (x + reach > BACKGROUND_WIDTH) draw(x - BACKGROUND_WIDTH);
 }
 
-// A skyline whose height repeats every BACKGROUND_WIDTH: sines of whole periods.
-std::vector<PointF> Ridge(float base, float a1, int k1, float a2, int k2, float phase, float bottom) {
-  std::vector<PointF> pts;
-  const int steps = 160;
-  for (int i = 0; i <= steps; ++i) {
-    float x = BACKGROUND_WIDTH * static_cast<float>(i) / steps;
-    float u = 2 * PI * x / BACKGROUND_WIDTH;
-    pts.push_back({x, base - a1 * std::sin(k1 * u + phase) - a2 * std::sin(k2 * u + phase * 1.7f)});
-  }
-  pts.push_back({BACKGROUND_WIDTH, bottom});
-  pts.push_back({0, bottom});
-  return pts;
-}
 
-void DrawRidge(Painter& p, const std::vector<PointF>& pts, Color32 fill, Color32 ink) {
-  p.FillPolygon(pts, fill);
-  std::vector<PointF> line(pts.begin(), pts.end() - 2);
-  p.StrokePolygon(line, 0.06f, ink, false);
-}
 
-void DrawCloud(Painter& p, float x, float y, float s, Color32 c, Color32 ink) {
-  const float parts[][3] = {{-0.6f, 0.1f, 0.45f}, {0.0f, -0.15f, 0.6f}, {0.6f, 0.1f, 0.45f}};
-  for (const auto& part : parts) p.FillEllipse(x + part[0] * s, y + part[1] * s, part[2] * s * 1.2f, part[2] * s, ink);
-  for (const auto& part : parts) {
-    p.FillEllipse(x + part[0] * s, y + part[1] * s, part[2] * s * 1.2f - 0.06f, part[2] * s - 0.06f, c);
-  }
-  p.FillRect(x - 0.9f * s, y + 0.1f * s, 1.8f * s, 0.4f * s - 0.06f, c);
-}
 
 void DrawPine(Painter& p, float x, float baseY, float h, Color32 leaf, Color32 ink, Color32 snow) {
   p.FillRect(x - 0.08f * h, baseY - 0.2f * h, 0.16f * h, 0.2f * h, Color32::Hex(0x5A3A22));
@@ -501,226 +419,6 @@ void RegisterBackgrounds() {
   }, INK, 0.5f, 0.5f, 32);
 }
 
-// ---------------------------------------------------------------- items
-
-void RegisterItems() {
-  const Color32 gold = Color32::Hex(0xFFC83A), goldDark = Color32::Hex(0xD08A1A);
-  AddWorld("coin", 0.6f, 0.8f, [=](Painter& p) {
-    p.OutlineEllipse(0.3f, 0.4f, 0.27f, 0.37f, gold);
-    p.StrokeEllipse(0.3f, 0.4f, 0.18f, 0.27f, 0.035f, goldDark);
-    p.FillRoundRect(0.26f, 0.2f, 0.08f, 0.4f, 0.04f, goldDark);
-    p.FillEllipse(0.2f, 0.26f, 0.04f, 0.08f, WHITE.WithAlpha(200));
-  });
-  AddWorld("fireball", 0.4f, 0.4f, [](Painter& p) {
-    p.FillCircle(0.2f, 0.2f, 0.19f, Color32::Hex(0xE8401E));
-    p.FillCircle(0.22f, 0.18f, 0.12f, Color32::Hex(0xFF9A2E));
-    p.FillCircle(0.24f, 0.16f, 0.06f, Color32::Hex(0xFFF08A));
-  });
-  AddWorld("star", 0.9f, 0.9f, [](Painter& p) {
-    auto star = Star(0.45f, 0.47f, 0.42f, 0.2f, 5);
-    p.OutlinePolygon(star, Color32::Hex(0xFFD93A));
-    p.FillEllipse(0.37f, 0.45f, 0.035f, 0.08f, INK);
-    p.FillEllipse(0.53f, 0.45f, 0.035f, 0.08f, INK);
-  });
-  AddWorld("mushroom", 0.9f, 0.9f, [](Painter& p) {
-    p.OutlineRoundRect(0.22f, 0.42f, 0.46f, 0.44f, 0.12f, Color32::Hex(0xFFE9C8));
-    std::vector<PointF> cap;
-    for (int i = 0; i <= 24; ++i) {
-      float a = PI + PI * static_cast<float>(i) / 24.0f;
-      cap.push_back({0.45f + 0.42f * std::cos(a), 0.5f + 0.44f * std::sin(a)});
-    }
-    p.OutlinePolygon(cap, Color32::Hex(0xE8372E));
-    p.FillCircle(0.45f, 0.22f, 0.1f, WHITE);
-    p.FillCircle(0.2f, 0.38f, 0.07f, WHITE);
-    p.FillCircle(0.7f, 0.38f, 0.07f, WHITE);
-    p.FillEllipse(0.37f, 0.62f, 0.03f, 0.07f, INK);
-    p.FillEllipse(0.53f, 0.62f, 0.03f, 0.07f, INK);
-  });
-  AddWorld("fire_flower", 0.9f, 0.9f, [](Painter& p) {
-    const Color32 green = Color32::Hex(0x3FB44A);
-    p.Line(0.45f, 0.45f, 0.45f, 0.88f, 0.08f, INK);
-    p.Line(0.45f, 0.45f, 0.45f, 0.88f, 0.05f, green);
-    std::vector<PointF> leafL = {{0.45f, 0.78f}, {0.2f, 0.62f}, {0.12f, 0.72f}};
-    std::vector<PointF> leafR = {{0.45f, 0.78f}, {0.7f, 0.62f}, {0.78f, 0.72f}};
-    p.OutlinePolygon(leafL, green);
-    p.OutlinePolygon(leafR, green);
-    p.OutlineEllipse(0.45f, 0.3f, 0.36f, 0.24f, Color32::Hex(0xFF5A1E));
-    p.FillEllipse(0.45f, 0.3f, 0.25f, 0.16f, Color32::Hex(0xFFB02E));
-    p.FillEllipse(0.45f, 0.3f, 0.13f, 0.08f, Color32::Hex(0xFFF6D0));
-  });
-  AddWorld("shield_bubble", 1.6f, 1.6f, [](Painter& p) {
-    p.FillCircle(0.8f, 0.8f, 0.76f, Color32::Hex(0x7FD0FF, 70));
-    p.StrokeCircle(0.8f, 0.8f, 0.76f, 0.06f, Color32::Hex(0x3FA8F0, 220));
-    p.StrokeCircle(0.8f, 0.8f, 0.66f, 0.03f, WHITE.WithAlpha(120));
-    p.FillEllipse(0.5f, 0.42f, 0.16f, 0.09f, WHITE.WithAlpha(190));
-  }, Color32::Hex(0x1F5A8A));
-  AddWorld("magnet", 0.8f, 0.8f, [](Painter& p) {
-    std::vector<PointF> u;
-    for (int i = 0; i <= 16; ++i) {
-      float a = PI * static_cast<float>(i) / 16.0f;
-      u.push_back({0.4f + 0.24f * std::cos(a), 0.42f + 0.24f * std::sin(a)});
-    }
-    u.insert(u.begin(), PointF{0.64f, 0.16f});
-    u.push_back({0.16f, 0.16f});
-    p.StrokePolygon(u, 0.22f, INK, false);
-    p.StrokePolygon(u, 0.15f, Color32::Hex(0xE8372E), false);
-    p.OutlineRect(0.06f, 0.05f, 0.2f, 0.16f, Color32::Hex(0xD8DCE6));
-    p.OutlineRect(0.54f, 0.05f, 0.2f, 0.16f, Color32::Hex(0xD8DCE6));
-  });
-}
-
-// ---------------------------------------------------------------- finish
-
-void RegisterFinish() {
-  AddWorld("flag_pole", 0.3f, 8.0f, [](Painter& p) {
-    p.OutlineRect(0.09f, 0.28f, 0.12f, 7.72f, Color32::Hex(0x7FCB6A));
-    p.OutlineCircle(0.15f, 0.15f, 0.14f, Color32::Hex(0x3FB44A));
-  }, INK, 0.5f, 0.0f);
-  AddWorld("flag", 1.2f, 0.9f, [](Painter& p) {
-    std::vector<PointF> pennant = {{0.03f, 0.05f}, {1.15f, 0.45f}, {0.03f, 0.85f}};
-    p.OutlinePolygon(pennant, WHITE);
-    p.FillPolygon(Star(0.35f, 0.45f, 0.17f, 0.08f, 5), Color32::Hex(0xE8372E));
-  }, INK, 0.0f, 0.5f);
-  AddWorld("castle", 5.0f, 5.0f, [](Painter& p) {
-    const Color32 wall = Color32::Hex(0xC8643A), mortar = Color32::Hex(0x7A3A22), dark = Color32::Hex(0x2A1A1A);
-    auto bricks = [&](float x, float y, float w, float h) {
-      p.FillRect(x, y, w, h, mortar);
-      int row = 0;
-      for (float by = y; by < y + h - 0.01f; by += 0.35f, ++row) {
-        for (float bx = x - (row % 2) * 0.3f; bx < x + w; bx += 0.6f) {
-          float x0 = std::max(x, bx + 0.03f), x1 = std::min(x + w, bx + 0.57f);
-          if (x1 > x0) p.FillRect(x0, by + 0.03f, x1 - x0, std::min(0.29f, y + h - by - 0.03f), wall);
-        }
-      }
-      p.StrokeRect(x, y, w, h, 0.06f, INK);
-    };
-    auto battlement = [&](float x, float y, float w) {
-      for (float bx = x; bx < x + w - 0.01f; bx += 0.5f) bricks(bx, y, 0.3f, 0.35f);
-    };
-    bricks(0.3f, 2.3f, 4.4f, 2.7f);
-    battlement(0.3f, 1.95f, 4.4f);
-    bricks(1.5f, 0.85f, 2.0f, 1.5f);
-    battlement(1.5f, 0.5f, 2.0f);
-    p.FillRoundRect(2.05f, 3.5f, 0.9f, 1.6f, 0.45f, dark);
-    p.FillRect(2.05f, 4.3f, 0.9f, 0.7f, dark);
-    p.FillRoundRect(2.25f, 1.25f, 0.5f, 0.7f, 0.25f, dark);
-    p.FillRoundRect(0.9f, 2.9f, 0.45f, 0.6f, 0.22f, dark);
-    p.FillRoundRect(3.65f, 2.9f, 0.45f, 0.6f, 0.22f, dark);
-  }, INK, 0.5f, 0.0f);
-}
-
-// ---------------------------------------------------------------- hero
-
-struct HeroLook {
-  Color32 cap, shirt, overalls, skin, shoes, hair;
-  bool ball;
-};
-
-enum class Pose { Idle, Run1, Run2, Run3, Jump, Sit, Swim1, Swim2, Die };
-
-// The hero in a 10-wide design box, `tall` units high (10 small, 12 big), feet on the floor.
-void DrawHero(Painter& p, const HeroLook& look, Pose pose, float tall) {
-  const float grow = tall - 10.0f;  // the big form has a longer body
-  float lift = pose == Pose::Sit ? 1.6f : 0.0f;
-  if (pose == Pose::Swim1 || pose == Pose::Swim2) lift = 0.6f;
-  const float headY = 3.3f + lift;
-  const float bodyTop = 5.3f + lift, bodyBottom = 8.2f + grow + (pose == Pose::Sit ? 0.2f : 0.0f);
-  const float floor = tall - 0.2f;
-  const float w = p.OutlineWidth() * 10.0f / static_cast<float>(p.Width());  // outline in design units
-
-  auto limb = [&](float x0, float y0, float x1, float y1, float thick, Color32 c) {
-    p.Line(x0, y0, x1, y1, thick + 2 * w, INK);
-    p.Line(x0, y0, x1, y1, thick, c);
-  };
-  auto foot = [&](float x, float y) { p.OutlineEllipse(x, y, 0.95f, 0.55f, look.shoes); };
-
-  // Legs and feet: (hip x, foot x, foot y) for back and front leg.
-  float backFootX = 3.8f, frontFootX = 6.2f, backFootY = floor - 0.4f, frontFootY = floor - 0.4f;
-  switch (pose) {
-    case Pose::Run1: backFootX = 2.6f; frontFootX = 7.4f; break;
-    case Pose::Run2: backFootX = 4.4f; frontFootX = 5.6f; frontFootY -= 0.8f; break;
-    case Pose::Run3: backFootX = 3.0f; frontFootX = 6.8f; backFootY -= 0.9f; break;
-    case Pose::Jump: backFootX = 3.0f; frontFootX = 7.0f; frontFootY -= 1.8f; break;
-    case Pose::Sit: backFootX = 3.4f; frontFootX = 6.6f; break;
-    case Pose::Swim1: backFootX = 1.8f; frontFootX = 4.0f; backFootY -= 1.2f; frontFootY -= 0.2f; break;
-    case Pose::Swim2: backFootX = 1.4f; frontFootX = 4.4f; backFootY -= 0.2f; frontFootY -= 1.2f; break;
-    case Pose::Die: backFootX = 3.2f; frontFootX = 6.8f; break;
-    default: break;
-  }
-  limb(4.2f, bodyBottom - 0.4f, backFootX, backFootY, 1.3f, look.overalls.Darker(0.15f));
-  foot(backFootX, backFootY);
-  limb(5.8f, bodyBottom - 0.4f, frontFootX, frontFootY, 1.3f, look.overalls);
-  foot(frontFootX + 0.2f, frontFootY);
-
-  // Back arm behind the body.
-  float handBackX = 3.0f, handBackY = bodyTop + 2.0f;
-  float handFrontX = 7.0f, handFrontY = bodyTop + 2.0f;
-  switch (pose) {
-    case Pose::Run1: case Pose::Run3: handBackX = 6.8f; handFrontX = 2.8f; break;
-    case Pose::Jump: handFrontX = 7.4f; handFrontY = bodyTop - 2.4f; break;
-    case Pose::Swim1: handFrontX = 8.6f; handFrontY = bodyTop - 0.6f; handBackX = 8.2f; handBackY = bodyTop + 0.6f; break;
-    case Pose::Swim2: handFrontX = 8.4f; handFrontY = bodyTop + 1.4f; handBackX = 7.0f; handBackY = bodyTop + 2.2f; break;
-    case Pose::Die: handBackX = 1.6f; handBackY = bodyTop - 2.2f; handFrontX = 8.4f; handFrontY = bodyTop - 2.2f; break;
-    default: break;
-  }
-  limb(4.0f, bodyTop + 0.5f, handBackX, handBackY, 1.0f, look.shirt.Darker(0.15f));
-  p.OutlineCircle(handBackX, handBackY, 0.55f, look.skin);
-
-  // Body: shirt with overalls over it.
-  p.OutlineRoundRect(2.9f, bodyTop, 4.2f, bodyBottom - bodyTop, 1.0f, look.shirt);
-  p.OutlineRoundRect(3.1f, bodyTop + 1.0f, 3.8f, bodyBottom - bodyTop - 1.0f, 0.8f, look.overalls);
-  p.FillCircle(3.9f, bodyTop + 1.5f, 0.28f, Color32::Hex(0xFFE066));
-  p.FillCircle(6.1f, bodyTop + 1.5f, 0.28f, Color32::Hex(0xFFE066));
-
-  // Head: face, hair, cap with its peak to the right.
-  p.OutlineCircle(5.0f, headY, 2.3f, look.skin);
-  p.OutlineEllipse(7.1f, headY + 0.3f, 0.55f, 0.45f, look.skin);  // nose
-  if (pose == Pose::Die) {
-    p.Line(5.3f, headY - 0.6f, 6.1f, headY + 0.2f, 0.35f, INK);
-    p.Line(6.1f, headY - 0.6f, 5.3f, headY + 0.2f, 0.35f, INK);
-  } else {
-    p.FillEllipse(6.0f, headY - 0.3f, 0.3f, 0.55f, INK);
-  }
-  p.FillEllipse(6.0f, headY + 1.2f, 0.9f, 0.3f, look.hair);  // moustache
-  p.FillEllipse(3.4f, headY + 0.2f, 0.7f, 0.9f, look.hair);
-  std::vector<PointF> cap;
-  for (int i = 0; i <= 16; ++i) {
-    float a = PI + PI * static_cast<float>(i) / 16.0f;
-    cap.push_back({5.0f + 2.4f * std::cos(a), headY - 0.5f + 1.9f * std::sin(a)});
-  }
-  cap.push_back({8.0f, headY - 0.5f});
-  cap.push_back({8.0f, headY - 0.05f});
-  cap.push_back({2.6f, headY - 0.05f});
-  p.OutlinePolygon(cap, look.cap);
-  p.FillCircle(5.2f, headY - 1.6f, 0.5f, WHITE);
-
-  // Front arm and hand in front of the body; the fire form carries its ball.
-  limb(6.0f, bodyTop + 0.5f, handFrontX, handFrontY, 1.0f, look.shirt);
-  p.OutlineCircle(handFrontX, handFrontY, 0.6f, look.skin);
-  if (look.ball && pose != Pose::Die) {
-    p.FillCircle(handFrontX + 0.7f, handFrontY - 0.5f, 0.75f, Color32::Hex(0xFF7A1E));
-    p.FillCircle(handFrontX + 0.8f, handFrontY - 0.6f, 0.4f, Color32::Hex(0xFFF08A));
-  }
-}
-
-void RegisterHero() {
-  const Color32 skin = Color32::Hex(0xFFC89A), hair = Color32::Hex(0x5A3220), shoes = Color32::Hex(0x6A3A1E);
-  const HeroLook normal{Color32::Hex(0xE8372E), Color32::Hex(0xE8372E), Color32::Hex(0x2F5FD0), skin, shoes, hair, false};
-  const HeroLook fire{WHITE, WHITE, Color32::Hex(0xE8372E), skin, shoes, hair, true};
-  const std::pair<const char*, Pose> poses[] = {
-      {"idle", Pose::Idle}, {"run1", Pose::Run1}, {"run2", Pose::Run2}, {"run3", Pose::Run3}, {"jump", Pose::Jump},
-      {"sit", Pose::Sit},   {"swim1", Pose::Swim1}, {"swim2", Pose::Swim2}, {"die", Pose::Die}};
-  for (const auto& [poseName, pose] : poses) {
-    Pose ps = pose;
-    Add(std::string("tamso_small_") + poseName, 0.8f, 0.8f, 10.0f, 10.0f,
-        [normal, ps](Painter& p) { DrawHero(p, normal, ps, 10.0f); });
-    Add(std::string("tamso_big_") + poseName, 0.9f, 1.08f, 10.0f, 12.0f,
-        [normal, ps](Painter& p) { DrawHero(p, normal, ps, 12.0f); });
-    Add(std::string("tamso_fire_") + poseName, 0.9f, 1.08f, 10.0f, 12.0f,
-        [fire, ps](Painter& p) { DrawHero(p, fire, ps, 12.0f); });
-  }
-}
-
 // ---------------------------------------------------------------- enemies
 
 void DrawWalker(Painter& p, int frame, bool flat) {
@@ -787,125 +485,6 @@ void RegisterEnemies() {
   AddWorld("turtle_shell", 0.9f, 0.7f, [](Painter& p) { DrawShell(p, 0.45f, 0.35f, 0.42f, 0.3f); });
 }
 
-// ---------------------------------------------------------------- UI
-
-void DrawButton(Painter& p, float w, float h, Color32 face) {
-  float r = h * 0.35f;
-  p.FillRoundRect(0.04f, 0.1f, w - 0.08f, h - 0.12f, r, face.Darker(0.35f));
-  p.FillRoundRect(0.04f, 0.02f, w - 0.08f, h - 0.16f, r, face);
-  p.FillRoundRect(0.2f, 0.1f, w - 0.4f, h * 0.22f, h * 0.11f, face.Lighter(0.35f));
-  p.StrokeRoundRect(0.04f, 0.02f, w - 0.08f, h - 0.04f, r, 0.06f, INK);
-}
-
-void DrawGlyph(Painter& p, const std::string& kind, float c, Color32 ink) {
-  const float s = 0.38f;
-  if (kind == "left" || kind == "right" || kind == "down" || kind == "jump") {
-    std::vector<PointF> tri;
-    if (kind == "left") tri = {{c - s, c}, {c + s * 0.6f, c - s}, {c + s * 0.6f, c + s}};
-    if (kind == "right") tri = {{c + s, c}, {c - s * 0.6f, c + s}, {c - s * 0.6f, c - s}};
-    if (kind == "down") tri = {{c, c + s}, {c - s, c - s * 0.6f}, {c + s, c - s * 0.6f}};
-    if (kind == "jump") tri = {{c, c - s}, {c + s, c + s * 0.6f}, {c - s, c + s * 0.6f}};
-    p.FillPolygon(tri, ink);
-    return;
-  }
-  if (kind == "pause") {
-    p.FillRoundRect(c - 0.3f, c - 0.34f, 0.2f, 0.68f, 0.05f, ink);
-    p.FillRoundRect(c + 0.1f, c - 0.34f, 0.2f, 0.68f, 0.05f, ink);
-    return;
-  }
-  // Shoot: a fireball with a trail.
-  p.Line(c - 0.38f, c + 0.2f, c - 0.05f, c + 0.05f, 0.12f, ink);
-  p.Line(c - 0.34f, c - 0.12f, c - 0.05f, c - 0.05f, 0.1f, ink);
-  p.FillCircle(c + 0.12f, c, 0.24f, Color32::Hex(0xFF7A1E));
-  p.FillCircle(c + 0.16f, c - 0.04f, 0.12f, Color32::Hex(0xFFF08A));
-}
-
-// Thick stroked letters for the title, each a set of polylines in a 1 x 1.4 cell.
-void DrawTitle(Painter& p, float x0, float y0, float cell, const std::string& text, Color32 face, Color32 ink) {
-  auto letter = [&](char ch) -> std::vector<std::vector<PointF>> {
-    switch (ch) {
-      case 'T': return {{{0, 0}, {1, 0}}, {{0.5f, 0}, {0.5f, 1.4f}}};
-      case 'A': return {{{0, 1.4f}, {0.5f, 0}, {1, 1.4f}}, {{0.22f, 0.85f}, {0.78f, 0.85f}}};
-      case 'M': return {{{0, 1.4f}, {0, 0}, {0.5f, 0.7f}, {1, 0}, {1, 1.4f}}};
-      case 'S': return {{{1, 0.1f}, {0.2f, 0}, {0, 0.35f}, {0.2f, 0.65f}, {0.8f, 0.75f}, {1, 1.05f}, {0.8f, 1.4f}, {0, 1.3f}}};
-      case 'O': {
-        std::vector<PointF> ring;
-        for (int i = 0; i <= 24; ++i) {
-          float a = 2 * PI * static_cast<float>(i) / 24.0f;
-          ring.push_back({0.5f + 0.5f * std::cos(a), 0.7f + 0.7f * std::sin(a)});
-        }
-        return {ring};
-      }
-      default: return {};
-    }
-  };
-  for (int pass = 0; pass < 2; ++pass) {
-    float x = x0;
-    for (char ch : text) {
-      for (auto stroke : letter(ch)) {
-        for (PointF& pt : stroke) pt = {x + pt.x * cell, y0 + pt.y * cell};
-        p.StrokePolygon(stroke, pass == 0 ? cell * 0.5f : cell * 0.3f, pass == 0 ? ink : face, false);
-      }
-      x += cell * 1.4f;
-    }
-  }
-}
-
-void RegisterUi() {
-  const Color32 orange = Color32::Hex(0xFFA62E), cream = Color32::Hex(0xFFF1D6);
-  AddWorld("ui_button", 4.0f, 1.25f, [=](Painter& p) { DrawButton(p, 4.0f, 1.25f, orange); });
-  AddWorld("ui_button_pressed", 4.0f, 1.25f, [=](Painter& p) { DrawButton(p, 4.0f, 1.25f, orange.Darker(0.2f)); });
-  AddWorld("ui_panel", 6.0f, 4.0f, [=](Painter& p) {
-    p.FillRoundRect(0.05f, 0.05f, 5.9f, 3.9f, 0.35f, cream);
-    p.StrokeRoundRect(0.05f, 0.05f, 5.9f, 3.9f, 0.35f, 0.08f, INK);
-    p.StrokeRoundRect(0.2f, 0.2f, 5.6f, 3.6f, 0.25f, 0.04f, orange.Darker(0.2f));
-  });
-  for (const char* kind : {"left", "right", "down", "jump", "shoot", "pause"}) {
-    for (int pressed = 0; pressed < 2; ++pressed) {
-      std::string name = std::string("ui_control_") + kind + (pressed ? "_pressed" : "");
-      std::string k = kind;
-      AddWorld(name, 1.5f, 1.5f, [k, pressed](Painter& p) {
-        Color32 face = pressed ? Color32::Hex(0xB8C4D8, 220) : Color32::Hex(0xFFFFFF, 150);
-        p.FillCircle(0.75f, 0.75f, 0.7f, face);
-        p.StrokeCircle(0.75f, 0.75f, 0.7f, 0.07f, INK.WithAlpha(200));
-        DrawGlyph(p, k, 0.75f, INK.WithAlpha(pressed ? 255 : 210));
-      });
-    }
-  }
-  AddWorld("ui_slider_background", 4.0f, 0.4f, [](Painter& p) {
-    p.FillRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, Color32::Hex(0x5A4E6E));
-    p.StrokeRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, 0.05f, INK);
-  });
-  AddWorld("ui_slider_fill", 4.0f, 0.4f, [=](Painter& p) {
-    p.FillRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, orange);
-    p.FillRoundRect(0.15f, 0.07f, 3.7f, 0.09f, 0.045f, orange.Lighter(0.4f));
-    p.StrokeRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, 0.05f, INK);
-  });
-  AddWorld("ui_slider_handle", 0.6f, 0.6f, [](Painter& p) {
-    p.OutlineCircle(0.3f, 0.3f, 0.28f, WHITE);
-    p.FillCircle(0.3f, 0.3f, 0.1f, Color32::Hex(0xFFA62E));
-  });
-  AddWorld("ui_logo_mainMenu", 8.0f, 3.0f, [](Painter& p) {
-    std::vector<PointF> banner = {{0.3f, 0.4f}, {7.7f, 0.2f}, {7.4f, 2.7f}, {0.6f, 2.8f}};
-    p.FillPolygon(banner, Color32::Hex(0x2F5FD0));
-    p.StrokePolygon(banner, 0.1f, INK, true);
-    DrawTitle(p, 0.75f, 0.7f, 1.0f, "TAMSO", Color32::Hex(0xFFD93A), INK);
-    p.FillPolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), Color32::Hex(0xFFD93A));
-    p.StrokePolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), 0.06f, INK, true);
-  });
-  AddWorld("ui_loading_background", 20.0f, 11.25f, [](Painter& p) {
-    const Palette& pal = Palette::Spring();
-    p.VerticalGradient(0, 0, 20.0f, 11.25f, pal.skyTop, pal.skyBottom);
-    DrawCloud(p, 4.0f, 2.0f, 0.9f, WHITE, pal.outline.WithAlpha(90));
-    DrawCloud(p, 15.0f, 1.5f, 0.7f, WHITE, pal.outline.WithAlpha(90));
-    DrawRidge(p, Ridge(7.5f, 0.7f, 2, 0.3f, 5, 0.4f, 11.25f), pal.farHills, pal.outline.WithAlpha(110));
-    DrawRidge(p, Ridge(8.6f, 0.4f, 3, 0.2f, 7, 1.1f, 11.25f), pal.nearHills, pal.outline.WithAlpha(160));
-    p.FillRect(0, 9.6f, 20.0f, 1.65f, pal.ground);
-    p.FillRect(0, 9.6f, 20.0f, 0.35f, pal.groundTop);
-    p.FillRect(0, 9.55f, 20.0f, 0.07f, pal.outline);
-  }, INK, 0.5f, 0.5f, 32);
-}
-
 }  // namespace
 
 const std::vector<std::string>& TileThemeSuffixes() {
@@ -961,6 +540,15 @@ std::vector<std::string> GameTileNames(const std::string& s) {
           "pipe_body_right_" + s};
 }
 
+namespace {
+std::vector<void (*)()>& Sections() {
+  static std::vector<void (*)()> sections;
+  return sections;
+}
+}  // namespace
+
+void RegisterArtSection(void (*registerSprites)()) { Sections().push_back(registerSprites); }
+
 void RegisterGameArt() {
   static bool registered = false;
   if (registered) return;
@@ -970,11 +558,8 @@ void RegisterGameArt() {
   const auto& suffixes = TileThemeSuffixes();
   for (size_t i = 0; i < suffixes.size(); ++i) RegisterTiles(suffixes[i], *tilePalettes[i]);
   RegisterBackgrounds();
-  RegisterItems();
-  RegisterFinish();
-  RegisterHero();
   RegisterEnemies();
-  RegisterUi();
+  for (auto* section : Sections()) section();
 }
 
 bool WriteGameTilesets(const std::filesystem::path& dir, std::string* error) {

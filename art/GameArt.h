@@ -41,6 +41,9 @@
 //   (4 x 0.4), ui_slider_handle (0.6 x 0.6), ui_logo_mainMenu (8 x 3),
 //   ui_loading_background (20 x 11.25).
 void RegisterGameArt();
+// Adds a subsystem's sprite section (see art/ArtKit.h), drawn by the next
+// RegisterGameArt() that has not run yet: sections register at start-up.
+void RegisterArtSection(void (*registerSprites)());
 
 constexpr float BACKGROUND_WIDTH = 20.4f;
 

@@ -1,0 +1,140 @@
+// The menus' and HUD's sprites: buttons, panels, the on-screen controls, the title.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/ArtKit.h"
+#include "art/Palette.h"
+
+using namespace art;
+
+namespace {
+
+// ---------------------------------------------------------------- UI
+
+void DrawButton(Painter& p, float w, float h, Color32 face) {
+  float r = h * 0.35f;
+  p.FillRoundRect(0.04f, 0.1f, w - 0.08f, h - 0.12f, r, face.Darker(0.35f));
+  p.FillRoundRect(0.04f, 0.02f, w - 0.08f, h - 0.16f, r, face);
+  p.FillRoundRect(0.2f, 0.1f, w - 0.4f, h * 0.22f, h * 0.11f, face.Lighter(0.35f));
+  p.StrokeRoundRect(0.04f, 0.02f, w - 0.08f, h - 0.04f, r, 0.06f, INK);
+}
+
+void DrawGlyph(Painter& p, const std::string& kind, float c, Color32 ink) {
+  const float s = 0.38f;
+  if (kind == "left" || kind == "right" || kind == "down" || kind == "jump") {
+    std::vector<PointF> tri;
+    if (kind == "left") tri = {{c - s, c}, {c + s * 0.6f, c - s}, {c + s * 0.6f, c + s}};
+    if (kind == "right") tri = {{c + s, c}, {c - s * 0.6f, c + s}, {c - s * 0.6f, c - s}};
+    if (kind == "down") tri = {{c, c + s}, {c - s, c - s * 0.6f}, {c + s, c - s * 0.6f}};
+    if (kind == "jump") tri = {{c, c - s}, {c + s, c + s * 0.6f}, {c - s, c + s * 0.6f}};
+    p.FillPolygon(tri, ink);
+    return;
+  }
+  if (kind == "pause") {
+    p.FillRoundRect(c - 0.3f, c - 0.34f, 0.2f, 0.68f, 0.05f, ink);
+    p.FillRoundRect(c + 0.1f, c - 0.34f, 0.2f, 0.68f, 0.05f, ink);
+    return;
+  }
+  // Shoot: a fireball with a trail.
+  p.Line(c - 0.38f, c + 0.2f, c - 0.05f, c + 0.05f, 0.12f, ink);
+  p.Line(c - 0.34f, c - 0.12f, c - 0.05f, c - 0.05f, 0.1f, ink);
+  p.FillCircle(c + 0.12f, c, 0.24f, Color32::Hex(0xFF7A1E));
+  p.FillCircle(c + 0.16f, c - 0.04f, 0.12f, Color32::Hex(0xFFF08A));
+}
+
+// Thick stroked letters for the title, each a set of polylines in a 1 x 1.4 cell.
+void DrawTitle(Painter& p, float x0, float y0, float cell, const std::string& text, Color32 face, Color32 ink) {
+  auto letter = [&](char ch) -> std::vector<std::vector<PointF>> {
+    switch (ch) {
+      case 'T': return {{{0, 0}, {1, 0}}, {{0.5f, 0}, {0.5f, 1.4f}}};
+      case 'A': return {{{0, 1.4f}, {0.5f, 0}, {1, 1.4f}}, {{0.22f, 0.85f}, {0.78f, 0.85f}}};
+      case 'M': return {{{0, 1.4f}, {0, 0}, {0.5f, 0.7f}, {1, 0}, {1, 1.4f}}};
+      case 'S': return {{{1, 0.1f}, {0.2f, 0}, {0, 0.35f}, {0.2f, 0.65f}, {0.8f, 0.75f}, {1, 1.05f}, {0.8f, 1.4f}, {0, 1.3f}}};
+      case 'O': {
+        std::vector<PointF> ring;
+        for (int i = 0; i <= 24; ++i) {
+          float a = 2 * PI * static_cast<float>(i) / 24.0f;
+          ring.push_back({0.5f + 0.5f * std::cos(a), 0.7f + 0.7f * std::sin(a)});
+        }
+        return {ring};
+      }
+      default: return {};
+    }
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    float x = x0;
+    for (char ch : text) {
+      for (auto stroke : letter(ch)) {
+        for (PointF& pt : stroke) pt = {x + pt.x * cell, y0 + pt.y * cell};
+        p.StrokePolygon(stroke, pass == 0 ? cell * 0.5f : cell * 0.3f, pass == 0 ? ink : face, false);
+      }
+      x += cell * 1.4f;
+    }
+  }
+}
+
+void RegisterUi() {
+  const Color32 orange = Color32::Hex(0xFFA62E), cream = Color32::Hex(0xFFF1D6);
+  AddWorld("ui_button", 4.0f, 1.25f, [=](Painter& p) { DrawButton(p, 4.0f, 1.25f, orange); });
+  AddWorld("ui_button_pressed", 4.0f, 1.25f, [=](Painter& p) { DrawButton(p, 4.0f, 1.25f, orange.Darker(0.2f)); });
+  AddWorld("ui_panel", 6.0f, 4.0f, [=](Painter& p) {
+    p.FillRoundRect(0.05f, 0.05f, 5.9f, 3.9f, 0.35f, cream);
+    p.StrokeRoundRect(0.05f, 0.05f, 5.9f, 3.9f, 0.35f, 0.08f, INK);
+    p.StrokeRoundRect(0.2f, 0.2f, 5.6f, 3.6f, 0.25f, 0.04f, orange.Darker(0.2f));
+  });
+  for (const char* kind : {"left", "right", "down", "jump", "shoot", "pause"}) {
+    for (int pressed = 0; pressed < 2; ++pressed) {
+      std::string name = std::string("ui_control_") + kind + (pressed ? "_pressed" : "");
+      std::string k = kind;
+      AddWorld(name, 1.5f, 1.5f, [k, pressed](Painter& p) {
+        Color32 face = pressed ? Color32::Hex(0xB8C4D8, 220) : Color32::Hex(0xFFFFFF, 150);
+        p.FillCircle(0.75f, 0.75f, 0.7f, face);
+        p.StrokeCircle(0.75f, 0.75f, 0.7f, 0.07f, INK.WithAlpha(200));
+        DrawGlyph(p, k, 0.75f, INK.WithAlpha(pressed ? 255 : 210));
+      });
+    }
+  }
+  AddWorld("ui_slider_background", 4.0f, 0.4f, [](Painter& p) {
+    p.FillRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, Color32::Hex(0x5A4E6E));
+    p.StrokeRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, 0.05f, INK);
+  });
+  AddWorld("ui_slider_fill", 4.0f, 0.4f, [=](Painter& p) {
+    p.FillRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, orange);
+    p.FillRoundRect(0.15f, 0.07f, 3.7f, 0.09f, 0.045f, orange.Lighter(0.4f));
+    p.StrokeRoundRect(0.02f, 0.02f, 3.96f, 0.36f, 0.18f, 0.05f, INK);
+  });
+  AddWorld("ui_slider_handle", 0.6f, 0.6f, [](Painter& p) {
+    p.OutlineCircle(0.3f, 0.3f, 0.28f, WHITE);
+    p.FillCircle(0.3f, 0.3f, 0.1f, Color32::Hex(0xFFA62E));
+  });
+  AddWorld("ui_logo_mainMenu", 8.0f, 3.0f, [](Painter& p) {
+    std::vector<PointF> banner = {{0.3f, 0.4f}, {7.7f, 0.2f}, {7.4f, 2.7f}, {0.6f, 2.8f}};
+    p.FillPolygon(banner, Color32::Hex(0x2F5FD0));
+    p.StrokePolygon(banner, 0.1f, INK, true);
+    DrawTitle(p, 0.75f, 0.7f, 1.0f, "TAMSO", Color32::Hex(0xFFD93A), INK);
+    p.FillPolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), Color32::Hex(0xFFD93A));
+    p.StrokePolygon(Star(7.5f, 0.45f, 0.3f, 0.14f, 5), 0.06f, INK, true);
+  });
+  AddWorld("ui_loading_background", 20.0f, 11.25f, [](Painter& p) {
+    const Palette& pal = Palette::Spring();
+    p.VerticalGradient(0, 0, 20.0f, 11.25f, pal.skyTop, pal.skyBottom);
+    DrawCloud(p, 4.0f, 2.0f, 0.9f, WHITE, pal.outline.WithAlpha(90));
+    DrawCloud(p, 15.0f, 1.5f, 0.7f, WHITE, pal.outline.WithAlpha(90));
+    DrawRidge(p, Ridge(7.5f, 0.7f, 2, 0.3f, 5, 0.4f, 11.25f), pal.farHills, pal.outline.WithAlpha(110));
+    DrawRidge(p, Ridge(8.6f, 0.4f, 3, 0.2f, 7, 1.1f, 11.25f), pal.nearHills, pal.outline.WithAlpha(160));
+    p.FillRect(0, 9.6f, 20.0f, 1.65f, pal.ground);
+    p.FillRect(0, 9.6f, 20.0f, 0.35f, pal.groundTop);
+    p.FillRect(0, 9.55f, 20.0f, 0.07f, pal.outline);
+  }, INK, 0.5f, 0.5f, 32);
+}
+
+void Register() {
+  RegisterUi();
+}
+
+const Section section("frontend", Register);
+
+}  // namespace
