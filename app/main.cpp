@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(opt.dataDir, ec);
   Prefs::Install(SettingsStore::OpenFile(std::filesystem::path(opt.dataDir) / "settings.db"));
 
-  InstallServices(opt.dataDir, opt.logAnalytics);
+  InstallServices(opt.dataDir, opt.logAnalytics, !opt.headless);
 
   const bool drawing = !opt.headless || !opt.screenshot.empty();
   RegisterGameContent({.pixels = drawing, .samples = !opt.headless});
