@@ -1,5 +1,5 @@
 // The front end's main menu. For now it shows the game's title and a Play
-// button.
+// button that opens the level map.
 #include "frontend/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -26,7 +26,8 @@ void BuildMainMenu() {
   GameObject* canvasObj = GameObject::Create("Canvas");
   ui::MakeCanvas(*canvasObj, 0);
   ui::AddImage(*canvasObj, "Logo", ui::Place::At({0.5f, 0.62f}, {0, 0}, {560, 240}), "ui_logo_mainMenu");
-  ui::AddButton(*canvasObj, "BtnPlay", ui::Place::At({0.5f, 0.22f}, {0, 0}, {260, 90}), "Play");
+  Button* play = ui::AddButton(*canvasObj, "BtnPlay", ui::Place::At({0.5f, 0.22f}, {0, 0}, {260, 90}), "Play");
+  play->onClick.AddListener([] { SceneManager::LoadScene(scenes::MAP_MENU); });
 }
 
 const bool registered = [] {

@@ -158,8 +158,8 @@ TEST_F(LevelExitTest, ALevelSceneWithoutALevelGoesBackToTheMap) {
 
 TEST_F(LevelExitTest, TheMapPlaysLevelOne) {
   SceneManager::LoadScene("mapMenu");
-  w->StepFrame();
-  ASSERT_TRUE(w->Tap("BtnLevel1"));
+  w->StepFrames(2);
+  ASSERT_TRUE(w->Tap("Level1"));
   w->StepFrames(2);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "MainPlay");
   EXPECT_EQ(GameData::level, 1);
