@@ -69,7 +69,7 @@ Skeleton::~Skeleton() {
 void Skeleton::Awake() {
   InstallHook();
   Live().push_back(this);
-  if (!kind_) SetKind(kindName_);
+  if (!kind_ && !kindName_.empty()) SetKind(kindName_);
   if (!startApplied_ && !startingAnimation.empty() && !GetCurrent(0)) SetAnimation(0, startingAnimation, startingLoop);
   startApplied_ = true;
 }

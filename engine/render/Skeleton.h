@@ -37,7 +37,8 @@ class TrackEntry {
   bool isEnded() const { return ended_; }
 
   // Called each time it reaches its end (every loop when looping, once for
-  // a one-shot), after the time's events.
+  // a one-shot), after the time's events. Entries live with their skeleton:
+  // a callback that reaches another object must guard it (Ref).
   std::function<void(TrackEntry&)> onComplete;
   // Called for each named event its animation passes.
   std::function<void(TrackEntry&, const std::string& event)> onEvent;
