@@ -16,7 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
-#include "tests/engine/render/TestSprites.h"
+#include "tests/engine/render/test_sprites.h"
 
 using namespace engine;
 using engine::testing::TestWorld;
