@@ -101,6 +101,8 @@ class GameData : public engine::Behaviour {
   static inline std::map<int, EnemyJSon> dicEnemy;
   static inline int totalLevelMission = 0;
   static inline std::string positionInter;
+  // Set by the main menu to 200 minutes before its start.
+  static inline engine::DateTime timeShowAds;
   static inline std::string sceneName;
   static inline std::string eventXMas;
   static inline engine::DateTime oldTime;

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "frontend/LevelLoadController.h"
 #include "frontend/MapScroll.h"
+#include "frontend/UIMainMenuController.h"
 #include "frontend/UIMapController.h"
 #include "frontend/UiFactory.h"
 #include "scenes/SceneNames.h"
@@ -21,22 +22,6 @@ namespace {
 
 constexpr int LEVELS = 110;
 constexpr int LEVELS_PER_PAGE = 20;
-
-// A titled panel with a close button: what the map opens until the panel's
-// own screen exists.
-GameObject* StandInPanel(GameObject& canvas, const std::string& name, const std::string& title) {
-  GameObject* panel = ui::Node(canvas, name, ui::Place::Fill());
-  panel->AddComponent<Image>("")->color = Color(0, 0, 0, 0.6f);
-  ui::AddImage(*panel, "Frame", ui::Place::Centre({0, 0}, {640, 420}), "ui_panel");
-  ui::AddText(*panel, "Title", ui::Place::Centre({0, 130}, {560, 70}), title, 44, Color::FromBytes(60, 50, 80));
-  Button* close = ui::AddButton(*panel, "BtnClose" + name, ui::Place::Centre({0, -130}, {220, 70}), "Close");
-  Ref<GameObject> self(panel);
-  close->onClick.AddListener([self] {
-    if (GameObject* p = self.get()) p->SetActive(false);
-  });
-  panel->SetActive(false);
-  return panel;
-}
 
 void BuildMapMenu() {
   GameObject* cam = GameObject::Create("Main Camera");
@@ -54,6 +39,8 @@ void BuildMapMenu() {
   GameObject* canvasObj = GameObject::Create("Canvas");
   ui::MakeCanvas(*canvasObj, 0);
   canvasObj->AddComponent<UIMapController>();
+  // The popup host: click sounds, pause and resume, the daily reward on a new day.
+  auto* host = canvasObj->AddComponent<UIMainMenuController>();
   auto* map = canvasObj->AddComponent<MapScroll>();
   map->gCamera = cam;
   map->imgWorld = ui::AddImage(*canvasObj, "World", ui::Place::Fill(), "bg_far_spring");
@@ -103,8 +90,9 @@ void BuildMapMenu() {
 
   Text* loading = ui::AddText(*canvasObj, "TxtLoading", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 48);
   map->txtLoading = loading;
-  map->gShopCanvas = StandInPanel(*canvasObj, "ShopPanel", "Shop");
-  map->panelLeaderboard = StandInPanel(*canvasObj, "LeaderboardPanel", "Leaderboard");
+  map->gShopCanvas = ui::AddStandInPanel(*canvasObj, "ShopPanel", "Shop");
+  map->panelLeaderboard = ui::AddStandInPanel(*canvasObj, "LeaderboardPanel", "Leaderboard");
+  host->panelDaily = ui::AddStandInPanel(*canvasObj, "PanelDaily", "Daily reward");
   Text* failed = ui::AddText(*canvasObj, "TxtShowRewardedFailed", ui::Place::Centre({0, 250}, {800, 100}), "", 36);
   failed->gameObject()->SetActive(false);
   map->txtShowRewardedFailed = failed;
