@@ -19,7 +19,7 @@ class LevelLoadController : public engine::Behaviour {
 
   // Buttons per row and the distance between their centres (canvas units).
   static constexpr int COLUMNS = 5;
-  static constexpr float CELL_X = 190, CELL_Y = 150;
+  static constexpr float CELL_X = 190, CELL_Y = 132;
 
   // Builds the buttons; called by the map when it builds its pages.
   void Build();

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 BUTTON_SIZE{150, 120};
+constexpr Vec2 BUTTON_SIZE{150, 112};
 
 GameObject* ElementRoot(GameObject& root) {
   auto* rl = root.AddComponent<RectLayout>();

@@ -50,7 +50,7 @@ void BuildMapMenu() {
 
   ui::AddText(*canvasObj, "Title", ui::Place::At({0.5f, 1}, {0, -45}, {800, 70}), "WORLD MAP", 52);
 
-  GameObject* pages = ui::Node(*canvasObj, "Pages", ui::Place::Centre({0, -20}, {1000, 600}));
+  GameObject* pages = ui::Node(*canvasObj, "Pages", ui::Place::Centre({0, 6}, {1000, 528}));
   map->gMapPannel = pages;
   for (int first = 1; first <= LEVELS; first += LEVELS_PER_PAGE) {
     const int page = (first - 1) / LEVELS_PER_PAGE;
