@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
 
   if (!opt.inputFile.empty()) {
     std::string scriptError;
-    if (!LoadInputScript(opt.inputFile, scriptError)) {
+    if (!LoadInputScript(opt.inputFile, scriptError, opt.playLevel == 0)) {
       std::fprintf(stderr, "%s\n", scriptError.c_str());
       return 2;
     }

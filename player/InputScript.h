@@ -3,8 +3,9 @@
 // replayed through the same calls as the touch controls. One event a line:
 //   <seconds> press <button>
 //   <seconds> release <button>
-// with buttons left, right, down, jump, shoot and seconds of game time since
-// the level started (never going back). Blank lines and lines starting with
+//   <seconds> tap <name>
+// with buttons left, right, down, jump, shoot, any named on-screen button,
+// and seconds since the level started or the run began (never going back). Blank lines and lines starting with
 // '#' are skipped; a '#' after an event starts a comment.
 #include <string>
 #include <string_view>
@@ -26,10 +27,12 @@ struct ScriptedInput {
 bool ParseInputScript(std::string_view text, const std::string& name, std::vector<ScriptedInput>& out,
                       std::string& error);
 
-// Reads and parses the file up front; on success the script replays from the
-// first level start on. Returns false (and the error as above, or
-// "tamso: FILE: cannot read the file") when it cannot be used.
-bool LoadInputScript(const std::string& path, std::string& error);
+// Reads and parses the file up front. With fromRunStart the script replays
+// from the first scene on and its seconds count unscaled time since the run
+// began (so it can tap through the menus and past a pause); otherwise from
+// the first level start on, in game time. Returns false (and the error as
+// above, or "tamso: FILE: cannot read the file") when it cannot be used.
+bool LoadInputScript(const std::string& path, std::string& error, bool fromRunStart = false);
 const std::vector<ScriptedInput>& LoadedInputScript();
 void ClearInputScript();
 
@@ -40,6 +43,8 @@ class InputScript : public engine::Behaviour {
   static constexpr int EXECUTION_ORDER = -100;  // before the controls' own step
 
   std::vector<ScriptedInput> events;
+  // Counts unscaled time (the whole-run replay) instead of game time.
+  bool unscaled = false;
   float elapsed = 0;
   size_t next = 0;
 
