@@ -10,7 +10,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frontend/AchievementController.h"
 #include "frontend/ButtonMenu.h"
+#include "frontend/ElementAchieve.h"
 #include "frontend/MenuHelpers.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UiFactory.h"
@@ -26,6 +28,38 @@ void OnClick(Button* b, T* target, F method) {
   b->onClick.AddListener([ref, method] {
     if (T* t = ref.get()) (t->*method)();
   });
+}
+
+// The quest list over the menu, with its reward popup.
+GameObject* BuildQuestPanel(GameObject& canvas, UIMainMenuController* host, AchievementController* quests) {
+  GameObject* panel = ui::Node(canvas, "PanelAchivie", ui::Place::Fill());
+  panel->AddComponent<Image>("")->color = Color(0, 0, 0, 0.6f);
+  ui::AddImage(*panel, "Frame", ui::Place::Centre({0, 0}, {1000, 660}), "ui_panel");
+  ui::AddText(*panel, "Title", ui::Place::Centre({0, 280}, {600, 70}), "Quests", 46, Color::FromBytes(60, 50, 80));
+  GameObject* list = ui::Node(*panel, "List", ui::Place::Centre({0, -10}, {900, 560}));
+  quests->contentScroll = list->transform();
+  Button* close = ui::AddButton(*panel, "BtnClosePanelAchivie", ui::Place::Centre({430, 280}, {110, 60}), "Close");
+  Ref<UIMainMenuController> h(host);
+  Ref<GameObject> p(panel);
+  close->onClick.AddListener([h, p] {
+    if (h.get()) h.get()->ClosePopup(p.get());
+  });
+  panel->AddComponent<AchivementUI>()->achievementController = quests;
+
+  GameObject* popup = ui::Node(canvas, "RewardPopup", ui::Place::Fill());
+  popup->AddComponent<Image>("")->color = Color(0, 0, 0, 0.5f);
+  ui::AddImage(*popup, "Frame", ui::Place::Centre({0, 0}, {480, 420}), "ui_panel");
+  ui::AddText(*popup, "Title", ui::Place::Centre({0, 150}, {440, 60}), "Reward", 40, Color::FromBytes(60, 50, 80));
+  GameObject* content = ui::Node(*popup, "Content", ui::Place::Centre({0, 10}, {220, 220}));
+  quests->content = content->transform();
+  Button* ok = ui::AddButton(*popup, "BtnCloseReward", ui::Place::Centre({0, -150}, {200, 64}), "OK");
+  Ref<GameObject> pp(popup);
+  ok->onClick.AddListener([pp] {
+    if (GameObject* g = pp.get()) g->SetActive(false);
+  });
+  popup->SetActive(false);
+  panel->SetActive(false);
+  return panel;
 }
 
 GameObject* Badge(GameObject& button) {
@@ -98,10 +132,13 @@ void BuildMainMenu() {
       {"BtnProfile", "Profile", "PanelProfile", "Profile", &UIMainMenuController::panelProfile},
   };
   auto* notify = canvasObj->AddComponent<Notify>();
+  auto* quests = canvasObj->AddComponent<AchievementController>();
   for (size_t i = 0; i < std::size(rewards); ++i) {
     const Reward& r = rewards[i];
     Button* b = ui::AddButton(*gui, r.button, ui::Place::At({0, 0.5f}, {110, 170 - float(i) * 85}, {190, 70}), r.label);
-    GameObject* panel = ui::AddStandInPanel(*canvasObj, r.panel, r.title);
+    const bool isQuests = std::string(r.button) == "BtnQuest";
+    GameObject* panel = isQuests ? BuildQuestPanel(*canvasObj, host, quests) : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
+    if (isQuests) quests->notiAchievement = Badge(*b->gameObject());
     host->*r.field = panel;
     Ref<UIMainMenuController> h(host);
     Ref<GameObject> p(panel);
