@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frontend/AchievementController.h"
 #include "frontend/UIGameController.h"
 #include "scenes/SceneNames.h"
 
@@ -190,6 +191,20 @@ void BuildMainPlay() {
   ui::AddText(*loading, "Text", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 40);
   loading->SetActive(true);
   gc->panelLoading = loading;
+
+  // The quest tracker and its banner, which slides down from above the top
+  // edge when a quest completes.
+  auto* quests = controllerObj->AddComponent<AchievementController>();
+  GameObject* questBanner = ui::Node(*canvasObj, "QuestBanner", ui::Place::At({0.5f, 1}, {0, 60}, {560, 90}));
+  questBanner->AddComponent<Image>("")->color = Color::FromBytes(30, 40, 70, 220);
+  quests->icon = ui::AddImage(*questBanner, "Icon", ui::Place::At({0, 0.5f}, {50, 0}, {64, 64}), "");
+  quests->txtContentQuest = ui::AddText(*questBanner, "TxtQuest", ui::Place::Centre({10, 0}, {380, 60}), "", 28);
+  Image* tick = ui::AddImage(*questBanner, "Tick", ui::Place::At({1, 0.5f}, {-50, 0}, {56, 56}), "star");
+  tick->type = Image::Type::Filled;
+  tick->fillAmount = 0;
+  quests->tick = tick;
+  quests->posFinishQuest = ui::Node(*canvasObj, "PosFinishQuest", ui::Place::At({0.5f, 1}, {0, -150}, {10, 10}))->transform();
+  quests->notiGamePlay = questBanner;
 
   // The level template goes in last, once every reference above is set.
   loaderObj->SetActive(true);
