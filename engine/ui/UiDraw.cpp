@@ -1,5 +1,7 @@
 #include "engine/ui/UiDraw.h"
 
+#include <cmath>
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -9,9 +11,24 @@ namespace engine {
 
 void DrawCanvases(Renderer& r) {
   if (!r.sdl()) return;
+  int h = r.height();
   for (Canvas* c : Canvas::RootCanvases()) {
     float scale = c->scaleFactor();
-    for (Graphic* g : EventSystem::GraphicsOf(*c)) g->Draw(r, g->ScreenRect(), scale);
+    for (const EventSystem::ClippedGraphic& cg : EventSystem::ClippedGraphicsOf(*c)) {
+      Rect rect = cg.graphic->ScreenRect();
+      if (!cg.clipped) {
+        cg.graphic->Draw(r, rect, scale);
+        continue;
+      }
+      // Masked: skip what lies wholly outside, clip the rest (SDL's y is down).
+      if (!rect.Overlaps(cg.clip)) continue;
+      int x0 = int(std::floor(cg.clip.x)), x1 = int(std::ceil(cg.clip.xMax()));
+      int y0 = int(std::floor(h - cg.clip.yMax())), y1 = int(std::ceil(h - cg.clip.y));
+      SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+      SDL_RenderSetClipRect(r.sdl(), &clip);
+      cg.graphic->Draw(r, rect, scale);
+      SDL_RenderSetClipRect(r.sdl(), nullptr);
+    }
   }
 }
 
