@@ -171,17 +171,14 @@ void ScrollView::OnDisable() { dragging_ = false; velocity_ = {}; }
 
 void ScrollView::OnScroll(const PointerEventData& e) {
   if (!content.get()) return;
-  // The wheel turned away moves towards the top (the content goes down);
-  // a list that only scrolls sideways takes the wheel's main axis.
-  Vec2 d{e.scrollDelta.x, -e.scrollDelta.y};
-  if (horizontal && !vertical) {
-    if (std::fabs(d.y) > std::fabs(d.x)) d.x = d.y;
-    d.y = 0;
-  }
-  if (vertical && !horizontal) {
-    if (std::fabs(d.x) > std::fabs(d.y)) d.y = d.x;
-    d.x = 0;
-  }
+  // The wheel turned towards the player (or tilted right) goes on down (or
+  // right) through the content; a view that scrolls on one axis only takes
+  // the wheel's main axis for it.
+  Vec2 w = e.scrollDelta;
+  float forward = std::fabs(w.y) > std::fabs(w.x) ? -w.y : w.x;
+  Vec2 d{-w.x, -w.y};
+  if (horizontal && !vertical) d = {-forward, 0};
+  if (vertical && !horizontal) d = {0, forward};
   Vec2 delta = d * scrollSensitivity;
   Vec2 p = ContentPosition() + delta;
   if (movementType == MovementType::Clamped) p = p + OffsetAfter(delta);

@@ -166,3 +166,44 @@ TEST_F(ScrollFixture, TheWheelScrollsTheViewUnderThePointer) {
   EventSystem::Process(PointerEvent(PointerPhase::Scroll, -1, {600, 600}, {0, -2}));  // not over it
   EXPECT_NEAR(ContentRect().yMax(), 400, 1e-3f);
 }
+
+TEST(ScrollViewSideways, AHorizontalViewMovesOnlySidewaysAndHoldsAtTheRightEdge) {
+  TestWorld world;
+  Canvas* canvas = uifixture::MakeCanvas();
+  auto* g = uifixture::Place("strip", canvas->transform(), 100, 100, 300, 100);
+  g->AddComponent<Image>();
+  auto* scroll = g->AddComponent<ScrollView>();
+  scroll->vertical = false;
+  scroll->inertia = false;
+  scroll->movementType = ScrollView::MovementType::Clamped;
+  auto* c = GameObject::Create("content", g->transform());
+  auto* content = c->AddComponent<RectLayout>();
+  content->anchorMin = {0, 0};
+  content->anchorMax = {0, 1};
+  content->pivot = {0, 0.5f};
+  content->sizeDelta = {0, 0};
+  auto* row = c->AddComponent<HorizontalLayoutGroup>();
+  row->fitWidth = true;
+  for (int i = 0; i < 6; ++i) uifixture::Place("tile", c->transform(), 0, 0, 150, 100);
+  scroll->content = content;
+  world.StepFrame();
+  EXPECT_NEAR(content->CanvasRect().width, 900, 1e-3f);
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0, 1e-4f);
+
+  world.PointerDown({250, 150});
+  world.StepFrame();
+  world.PointerMove({-50, 190});  // 300 left, and up, which it ignores
+  world.StepFrame();
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 1e-4f);
+  EXPECT_NEAR(content->CanvasRect().y, 100, 1e-3f);
+  world.PointerMove({-1500, 190});
+  world.StepFrame();
+  world.PointerUp({-1500, 190});
+  world.StepFrame();
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1, 1e-4f);
+  EXPECT_NEAR(content->CanvasRect().xMax(), 400, 1e-3f);
+  // The wheel turned towards the player moves on to the right as well.
+  scroll->SetHorizontalNormalizedPosition(0);
+  EventSystem::Process(PointerEvent(PointerPhase::Scroll, -1, {250, 150}, {0, -1}));
+  EXPECT_NEAR(content->CanvasRect().x, 100 - scroll->scrollSensitivity, 1e-3f);
+}
