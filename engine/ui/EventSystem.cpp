@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <map>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -39,9 +40,16 @@ Ref<GameObject>& Selected() {
 void Collect(const Transform* t, bool clipped, Rect clip, std::vector<EventSystem::ClippedGraphic>& out) {
   const GameObject* g = t->gameObject();
   if (g->IsDestroyed() || !g->activeInHierarchy()) return;
-  for (Graphic* gr : g->GetComponents<Graphic>())
-    if (gr->enabled()) out.push_back({gr, clipped, clip});
-  if (g->GetComponent<RectMask>())
+  bool mask = false;
+  for (auto& c : g->components()) {
+    if (c->IsDestroyed()) continue;
+    if (auto* gr = dynamic_cast<Graphic*>(c.get())) {
+      if (gr->enabled()) out.push_back({gr, clipped, clip});
+    } else if (typeid(*c) == typeid(RectMask)) {
+      mask = true;
+    }
+  }
+  if (mask)
     if (auto* rl = g->GetComponent<RectLayout>()) {
       Rect own = rl->ScreenRect();
       clip = clipped ? Rect::Intersect(clip, own) : own;

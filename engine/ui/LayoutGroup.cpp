@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectLayout.h"
 
@@ -21,14 +22,17 @@ std::vector<RectLayout*> LayoutGroup::LaidChildren() const {
 
 LayoutGroup::Signature LayoutGroup::CurrentSignature() const {
   Signature s;
-  for (RectLayout* rl : LaidChildren()) s.push_back({rl, rl->size()});
+  for (RectLayout* rl : LaidChildren()) s.push_back({rl, rl->sizeDelta, rl->anchorMin, rl->anchorMax});
   return s;
 }
 
 void LayoutGroup::EnsureLayout() {
-  RectLayout* own = GetComponent<RectLayout>();
-  Vec2 size = own ? own->size() : Vec2{};
-  if (!dirty_ && size == lastSize_ && CurrentSignature() == last_) return;
+  if (!dirty_) {
+    if (checkedFrame_ == Time::frameCount) return;
+    checkedFrame_ = Time::frameCount;
+    RectLayout* own = GetComponent<RectLayout>();
+    if ((own ? own->size() : Vec2{}) == lastSize_ && CurrentSignature() == last_) return;
+  }
   Rebuild();
 }
 
@@ -49,6 +53,7 @@ void LayoutGroup::Rebuild() {
   }
   last_ = CurrentSignature();
   lastSize_ = own->size();
+  checkedFrame_ = Time::frameCount;
 }
 
 void LayoutGroup::Place(RectLayout* child, float x, float y, Vec2 size) const {

@@ -28,7 +28,9 @@ class LayoutGroup : public Behaviour {
   bool fitWidth = false;   // the group's width follows its children
   bool fitHeight = false;  // the group's height follows its children
 
-  // Lays the children out now if anything changed since the last time.
+  // Lays the children out now if anything changed since the last time:
+  // children added, removed, re-ordered, shown or hidden are seen at once,
+  // other changes (a child's size, a destroyed child) once a frame.
   void EnsureLayout();
   // Lays the children out now.
   void Rebuild();
@@ -55,9 +57,17 @@ class LayoutGroup : public Behaviour {
   float AlignY() const;
 
  private:
-  using Signature = std::vector<std::pair<const RectLayout*, Vec2>>;
+  // What the last layout was made from: each laid child with its size
+  // fields, and the group's own size.
+  struct Entry {
+    const RectLayout* child;
+    Vec2 sizeDelta, anchorMin, anchorMax;
+    bool operator==(const Entry&) const = default;
+  };
+  using Signature = std::vector<Entry>;
   Signature CurrentSignature() const;
   bool dirty_ = true;
+  int checkedFrame_ = -1;  // the change check runs once a frame
   Signature last_;
   Vec2 lastSize_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -11,7 +12,8 @@ namespace engine {
 
 void DrawCanvases(Renderer& r) {
   if (!r.sdl()) return;
-  int h = r.height();
+  // Screen rectangles are bottom-up in the screen's pixels, as the widgets draw them.
+  float h = float(Screen::height);
   for (Canvas* c : Canvas::RootCanvases()) {
     float scale = c->scaleFactor();
     for (const EventSystem::ClippedGraphic& cg : EventSystem::ClippedGraphicsOf(*c)) {
