@@ -153,7 +153,7 @@ void ListView::ScrollTo(int index, bool animate) {
   int raw = index;
   if (wraps()) {
     // The nearest position that shows this item.
-    int here = NearestRaw(offset_);
+    int here = NearestRaw(ReadOffset());
     int d = FloorMod(index - here, count_);
     if (d > count_ / 2) d -= count_;
     raw = here + d;

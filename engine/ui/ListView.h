@@ -6,7 +6,8 @@
 // and after its content was moved by other code; it reports the item it
 // snapped to. Endless lists take any index; with an item count they wrap
 // around it, without one the callback gets the plain index (negative too).
-// Works in the UI's unscaled time.
+// Works in the UI's unscaled time. Drags reach it through a graphic that
+// catches the pointer on its object or on an item.
 #include <functional>
 #include <map>
 #include <vector>
