@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,7 +19,7 @@ using engine::testing::TestWorld;
 
 namespace {
 
-TemplateRef ItemTemplate() {
+TemplateRef ItemTemplate(bool vertical) {
   static bool registered = false;
   if (!registered) {
     registered = true;
@@ -26,30 +27,39 @@ TemplateRef ItemTemplate() {
       root.AddComponent<RectLayout>()->sizeDelta = {100, 80};
       root.AddComponent<Image>();
     });
+    Resources::RegisterTemplate("Tests/ListView/Row", [](GameObject& root) {
+      root.AddComponent<RectLayout>()->sizeDelta = {80, 100};
+      root.AddComponent<Image>();
+    });
   }
-  return Resources::LoadTemplate("Tests/ListView/Item");
+  return Resources::LoadTemplate(vertical ? "Tests/ListView/Row" : "Tests/ListView/Item");
 }
 
-// A 600-wide horizontal list centred at (640, 360): 100-wide items 20 apart,
-// so five items show around a centred one.
+// A 600-long list centred at (640, 360), across the screen or down it:
+// items 100 along (80 across) and 20 apart, so five show around the centre.
 struct ListFixture {
+  using Direction = ListView::Direction;
   TestWorld world;
   ListView* list = nullptr;
   std::vector<int> fills;    // indices filled, in order
   std::vector<int> snapped;  // indices reported
   std::set<unsigned long long> itemObjects;  // every item object ever filled
 
-  ListFixture(int count, bool endless) {
+  bool across;
+
+  ListFixture(int count, bool endless, Direction dir = Direction::LeftToRight) : across(dir == Direction::LeftToRight) {
     Canvas* canvas = uifixture::MakeCanvas();
-    auto* g = uifixture::Place("list", canvas->transform(), 340, 310, 600, 100);
+    auto* g = across ? uifixture::Place("list", canvas->transform(), 340, 310, 600, 100)
+                     : uifixture::Place("list", canvas->transform(), 590, 60, 100, 600);
     g->AddComponent<Image>();
     list = g->AddComponent<ListView>();
+    list->direction = dir;
     list->spacing = 20;
     list->endless = endless;
     auto* content = GameObject::Create("content", g->transform());
     list->content = content->AddComponent<RectLayout>();
     list->onSnapped.AddListener([this](int i) { snapped.push_back(i); });
-    list->InitList(count, ItemTemplate(), [this](int i, GameObject* item) {
+    list->InitList(count, ItemTemplate(!across), [this](int i, GameObject* item) {
       fills.push_back(i);
       itemObjects.insert(item->creationIndex());
       item->name = "item " + std::to_string(i);
@@ -57,23 +67,27 @@ struct ListFixture {
     world.StepFrame();
   }
 
-  void Drag(float dx) {
+  // The finger moves d pixels to the right, or as far up a list down the
+  // screen: either way back towards the lower indices.
+  void Drag(float d) {
     Vec2 at{640, 360};
+    Vec2 by = across ? Vec2{d, 0} : Vec2{0, -d};
     world.PointerDown(at);
     world.StepFrame();
     // In steps, as a finger moves.
     for (int k = 1; k <= 4; ++k) {
-      world.PointerMove({at.x + dx * k / 4, at.y});
+      world.PointerMove(at + by * (k / 4.0f));
       world.StepFrame();
     }
-    world.PointerUp({at.x + dx, at.y});
+    world.PointerUp(at + by);
     world.StepFrame();
   }
-  // Where a shown item's centre is, from the viewport's centre.
+  // How far along the list a shown item's centre is from the viewport's.
   float FromCentre(int index) const {
     GameObject* item = list->ShownItem(index);
     if (!item) return NAN;
-    return item->GetComponent<RectLayout>()->CanvasRect().center().x - 640;
+    Vec2 c = item->GetComponent<RectLayout>()->CanvasRect().center();
+    return across ? c.x - 640 : 360 - c.y;
   }
   std::set<int> ShownIndices() const {
     std::set<int> out;
@@ -90,13 +104,13 @@ struct SnapCase {
   int snappedTo;
 };
 
-class ListSnap : public ::testing::TestWithParam<SnapCase> {};
+class ListSnap : public ::testing::TestWithParam<std::tuple<SnapCase, ListView::Direction>> {};
 
 }  // namespace
 
 TEST_P(ListSnap, AReleasedDragSnapsTheNearestItemToTheCentre) {
-  const SnapCase& c = GetParam();
-  ListFixture f(c.count, c.endless);
+  const SnapCase& c = std::get<0>(GetParam());
+  ListFixture f(c.count, c.endless, std::get<1>(GetParam()));
   f.Drag(c.dragPixels);
   EXPECT_TRUE(f.list->snapping() || f.list->hasSnapped());
   f.world.StepSeconds(1);
@@ -108,7 +122,7 @@ TEST_P(ListSnap, AReleasedDragSnapsTheNearestItemToTheCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     DragDistances, ListSnap,
-    ::testing::Values(SnapCase{"ShortDragSnapsBack", 10, false, -50, 0},
+    ::testing::Combine(::testing::Values(SnapCase{"ShortDragSnapsBack", 10, false, -50, 0},
                       SnapCase{"PastHalfAnItemTakesTheNext", 10, false, -70, 1},
                       SnapCase{"TwoItemsAndABit", 10, false, -250, 2},
                       SnapCase{"BeforeTheFirstHoldsAtTheFirst", 10, false, 300, 0},
@@ -117,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SnapCase{"EndlessWrapsBackToTheLast", 4, true, 130, 3},
                       SnapCase{"EndlessWrapsForwardToTheFirst", 4, true, -480, 0},
                       SnapCase{"EndlessWrapsMoreThanOnce", 4, true, -1100, 1}),
-    [](const ::testing::TestParamInfo<SnapCase>& info) { return std::string(info.param.name); });
+                       ::testing::Values(ListView::Direction::LeftToRight, ListView::Direction::TopToBottom)),
+    [](const ::testing::TestParamInfo<std::tuple<SnapCase, ListView::Direction>>& info) {
+      bool across = std::get<1>(info.param) == ListView::Direction::LeftToRight;
+      return std::string(across ? "Across_" : "Down_") + std::get<0>(info.param).name;
+    });
 
 TEST(ListView, OnlyTheShownItemsAndOneSpareExistWhileItScrolls) {
   ListFixture f(0, true);
