@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct ChangeCase {
   std::function<void(Family&)> change;
   int parentCalls, otherCalls;
 };
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class ChildrenChanged : public ::testing::TestWithParam<ChangeCase> {};
 

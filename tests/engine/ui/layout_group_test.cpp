@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ using engine::testing::TestWorld;
 namespace {
 
 enum class Kind { Vertical, Horizontal, Grid };
+std::string KindName(Kind k) { return k == Kind::Vertical ? "Vertical" : k == Kind::Horizontal ? "Horizontal" : "Grid"; }
+void PrintTo(Kind k, std::ostream* os) { *os << KindName(k); }
 
 // A 400 x 400 group with padding (10 left, 5 top), spacing 4 and four
 // 100 x 50 children a, b, c, d; the grid has two columns of 100 x 50 cells.
@@ -74,8 +77,6 @@ struct ReflowCase {
   std::function<void(Group&)> change;
   std::vector<std::string> order;  // the laid children after the change
 };
-
-std::string KindName(Kind k) { return k == Kind::Vertical ? "Vertical" : k == Kind::Horizontal ? "Horizontal" : "Grid"; }
 
 const std::vector<ReflowCase>& ReflowCases() {
   static const std::vector<ReflowCase> cases = {
@@ -188,6 +189,7 @@ struct GridCase {
   int columns, rows;
   int fifthColumn, fifthRow;  // where the fifth child sits
 };
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class GridShape : public ::testing::TestWithParam<GridCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -16,6 +17,10 @@
 
 using namespace engine;
 using engine::testing::TestWorld;
+
+namespace engine {
+void PrintTo(ListView::Direction d, std::ostream* os) { *os << (d == ListView::Direction::LeftToRight ? "across" : "down"); }
+}  // namespace engine
 
 namespace {
 
@@ -103,6 +108,7 @@ struct SnapCase {
   float dragPixels;  // finger to the right is negative offset (lower indices)
   int snappedTo;
 };
+void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.name; }
 
 class ListSnap : public ::testing::TestWithParam<std::tuple<SnapCase, ListView::Direction>> {};
 

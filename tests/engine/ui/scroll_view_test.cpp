@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ struct DragCase {
   float held;       // normalised y while the pointer is still down
   float settled;    // normalised y a second after release
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class ScrollDrag : public ScrollFixture, public ::testing::WithParamInterface<DragCase> {};
 
