@@ -126,9 +126,15 @@ std::pair<int, int> GridLayoutGroup::GridSize(int n, float innerWidth) const {
     cols = step > 0 ? std::max(1, int(std::floor((innerWidth + spacing.x) / step + 1e-4f))) : 1;
     rows = (n + cols - 1) / cols;
   }
-  // A short first row (or column) is aligned as what it is.
-  if (startAxis == Axis::Horizontal) cols = std::min(cols, n);
-  else rows = std::min(rows, n);
+  // Only the rows and columns the children fill count (a short first row
+  // is aligned as what it is).
+  if (startAxis == Axis::Horizontal) {
+    cols = std::min(cols, n);
+    rows = (n + cols - 1) / cols;
+  } else {
+    rows = std::min(rows, n);
+    cols = (n + rows - 1) / rows;
+  }
   return {cols, rows};
 }
 

@@ -225,5 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"FixedTwoRowsFillsRowsFirst", GridLayoutGroup::Constraint::FixedRowCount, 2,
                  GridLayoutGroup::Axis::Horizontal, 7, 4, 2, 0, 1},
         GridCase{"FixedTwoRowsFillsColumnsFirst", GridLayoutGroup::Constraint::FixedRowCount, 2,
-                 GridLayoutGroup::Axis::Vertical, 7, 4, 2, 2, 0}),
+                 GridLayoutGroup::Axis::Vertical, 7, 4, 2, 2, 0},
+        GridCase{"FixedThreeColumnsFillsColumnsFirst", GridLayoutGroup::Constraint::FixedColumnCount, 3,
+                 GridLayoutGroup::Axis::Vertical, 5, 3, 2, 2, 0},
+        GridCase{"FixedFourRowsWithFewChildrenUsesWhatTheyFill", GridLayoutGroup::Constraint::FixedRowCount, 4,
+                 GridLayoutGroup::Axis::Horizontal, 5, 2, 3, 0, 2}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
