@@ -141,7 +141,8 @@ std::pair<int, int> GridLayoutGroup::GridSize(int n, float innerWidth) const {
 Vec2 GridLayoutGroup::Arrange(const std::vector<RectLayout*>& children, Vec2 inner) {
   int n = int(children.size());
   auto [cols, rows] = GridSize(n, inner.x);
-  Vec2 block{cols * cellSize.x + std::max(0, cols - 1) * spacing.x, rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+  Vec2 block{cols * cellSize.x + std::max(0, cols - 1) * spacing.x,
+             rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
   Vec2 start = AlignedStart(block, inner);
   for (int i = 0; i < n; ++i) {
     int col = startAxis == Axis::Horizontal ? i % cols : i / rows;

@@ -17,7 +17,9 @@ using engine::testing::TestWorld;
 namespace {
 
 enum class Kind { Vertical, Horizontal, Grid };
-std::string KindName(Kind k) { return k == Kind::Vertical ? "Vertical" : k == Kind::Horizontal ? "Horizontal" : "Grid"; }
+std::string KindName(Kind k) {
+  return k == Kind::Vertical ? "Vertical" : k == Kind::Horizontal ? "Horizontal" : "Grid";
+}
 void PrintTo(Kind k, std::ostream* os) { *os << KindName(k); }
 
 // A 400 x 400 group with padding (10 left, 5 top), spacing 4 and four
@@ -39,8 +41,9 @@ struct Group {
       grid->constraintCount = 2;
       lg = grid;
     } else {
-      StackLayoutGroup* s = k == Kind::Vertical ? static_cast<StackLayoutGroup*>(group->AddComponent<VerticalLayoutGroup>())
-                                                : group->AddComponent<HorizontalLayoutGroup>();
+      StackLayoutGroup* s = nullptr;
+      if (k == Kind::Vertical) s = group->AddComponent<VerticalLayoutGroup>();
+      else s = group->AddComponent<HorizontalLayoutGroup>();
       s->spacing = 4;
       lg = s;
     }

@@ -19,7 +19,9 @@ using namespace engine;
 using engine::testing::TestWorld;
 
 namespace engine {
-void PrintTo(ListView::Direction d, std::ostream* os) { *os << (d == ListView::Direction::LeftToRight ? "across" : "down"); }
+void PrintTo(ListView::Direction d, std::ostream* os) {
+  *os << (d == ListView::Direction::LeftToRight ? "across" : "down");
+}
 }  // namespace engine
 
 namespace {
