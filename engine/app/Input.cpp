@@ -118,6 +118,15 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       InjectPointer(PointerPhase::Move, MOUSE_ID, {float(e.motion.x), H - float(e.motion.y)});
       break;
+    case SDL_MOUSEWHEEL: {
+      // Over the mouse's latest position (a move queued this frame counts).
+      Vec2 at = S().mouse;
+      for (const PointerEvent& q : S().queuedPointers)
+        if (q.id == MOUSE_ID) at = q.position;
+      float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      S().queuedPointers.push_back({PointerPhase::Scroll, MOUSE_ID, at, {flip * e.wheel.x, flip * e.wheel.y}});
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {

@@ -49,9 +49,13 @@ class Behaviour : public Component {
   virtual void OnTriggerEnter(Collider*) {}
   virtual void OnTriggerStay(Collider*) {}
   virtual void OnTriggerExit(Collider*) {}
-  // Pointer on a world object with a collider.
+  // Pointer on a world object with a collider: down, up (to the object that
+  // took the down) and a click when the up is over that object too.
   virtual void OnPointerDown() {}
   virtual void OnPointerUp() {}
+  virtual void OnPointerClick() {}
+  // A child was added, removed, re-ordered, activated or deactivated.
+  virtual void OnTransformChildrenChanged() {}
 
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }

@@ -39,7 +39,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
   return out;
 }
 
-void GameObject::SetActive(bool on) { World::Current().SetObjectActive(this, on); }
+void GameObject::SetActive(bool on) {
+  bool was = activeSelf_;
+  World::Current().SetObjectActive(this, on);
+  if (was != activeSelf_ && transform_->parent()) transform_->parent()->NotifyChildrenChanged();
+}
 
 bool GameObject::keptAlive() const {
   const GameObject* g = this;

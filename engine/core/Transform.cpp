@@ -137,6 +137,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
+  Transform* old = parent_;
   parent_ = p;
   if (p) p->children_.push_back(this);
   if (worldPositionStays) {
@@ -148,6 +149,12 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   }
   Touch();
   World::Current().OnParentChanged(gameObject());
+  if (old) old->NotifyChildrenChanged();
+  if (p) p->NotifyChildrenChanged();
+}
+
+void Transform::NotifyChildrenChanged() const {
+  for (Behaviour* b : gameObject()->GetComponents<Behaviour>()) b->OnTransformChildrenChanged();
 }
 
 Transform* Transform::root() {
@@ -193,6 +200,7 @@ void Transform::SetSiblingIndex(int i) {
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   i = std::clamp(i, 0, int(sib.size()));
   sib.insert(sib.begin() + i, this);
+  parent_->NotifyChildrenChanged();
 }
 
 bool Transform::IsChildOf(const Transform* p) const {

@@ -64,6 +64,8 @@ class Transform : public Component {
   friend class GameObject;
   friend class World;
   void Touch() { ++version_; }
+  // Tells this transform's behaviours that its children changed.
+  void NotifyChildrenChanged() const;
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_ = Vec3::One();

@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/WorldPointer.h"
 
 namespace engine::testing {
 
@@ -125,9 +126,10 @@ bool TestWorld::TapWorld(Vec3 world, int id) {
   Vec3 s = cam->WorldToScreenPoint(world);
   PointerDown({s.x, s.y}, id);
   StepFrame();
+  bool reached = WorldPointer::PressedBy(id) != nullptr;
   PointerUp({s.x, s.y}, id);
   StepFrame();
-  return true;
+  return reached;
 }
 
 void TestWorld::PressKeyNow(Key k) {

@@ -57,6 +57,7 @@ class TestWorld {
   // Down, one frame, up, one frame at a screen point.
   void TapScreen(Vec2 screen, int pointerId = 0);
   // Down and up at a world point seen through the main camera, a frame each.
+  // True when the pointer reached a world object there (no UI on top of it).
   bool TapWorld(Vec3 world, int pointerId = 0);
 
   // Keys: queued and applied at the next frame's input stage; the *Now forms
