@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiDraw.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 using namespace engine;
 using engine::testing::TestWorld;

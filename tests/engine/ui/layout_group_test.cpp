@@ -9,7 +9,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutGroup.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 using namespace engine;
 using engine::testing::TestWorld;

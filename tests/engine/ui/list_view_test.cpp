@@ -13,7 +13,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 using namespace engine;
 using engine::testing::TestWorld;

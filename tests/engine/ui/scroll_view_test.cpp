@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 using namespace engine;
 using engine::testing::TestWorld;

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WorldPointer.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 using namespace engine;
 using engine::testing::TestWorld;
