@@ -3,7 +3,7 @@
 // resolve to assets/LevelObject/Level<N>.tmj and assets/NoelLevel/Level<N>.tmj;
 // building such a template makes the level's object tree:
 //   root (MapLevel from the map properties "typeMap" and "mapHidden")
-//     ground    tiles drawn with sprites, edge chains tagged "TiledPhysic" on layer "Map"
+//     ground    one tilemap renderer, edge chains tagged "TiledPhysic" on layer "Map"
 //     platform  the same, tagged and layered "Platform"
 //     decor     tiles drawn only
 //     <group>   one per object layer, with the component named by its

@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDraw.h"
 
 extern char** environ;
@@ -388,6 +389,7 @@ int Application::Run(const RunOptions& opt) {
   Audio::Shutdown();
   gWindowRenderer = nullptr;
   renderer.reset();
+  Text::CloseFonts();
   if (sdl) SDL_DestroyRenderer(sdl);
   if (window) {
     SDL_DestroyWindow(window);

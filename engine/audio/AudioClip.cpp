@@ -12,7 +12,7 @@ AudioClip AudioClip::Named(std::string_view name) {
     Log::ErrorOnce("audio clip '" + clip.name_ + "' does not exist; it will play nothing");
     return clip;
   }
-  clip.data_ = ClipLibrary::Get(name);
+  clip.data_ = ClipLibrary::Find(name);  // samples wait for the first play
   return clip;
 }
 

@@ -21,7 +21,8 @@ class AudioClip {
   float length() const;
   // Whether the clip is a music loop (as the library registered it).
   bool isLoop() const;
-  // The library's data (samples are rendered on demand); null when missing.
+  // The library's data, null when missing. Its samples stay empty until the
+  // clip is first played on a device (or fetched with ClipLibrary::Get).
   const ClipData* data() const { return data_; }
   // True when there is something to play.
   explicit operator bool() const { return data_ != nullptr; }

@@ -63,6 +63,13 @@ const ClipData* ClipLibrary::Get(std::string_view name) {
   return &entry.clip;
 }
 
+const ClipData* ClipLibrary::Find(std::string_view name) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  auto it = lib.entries.find(name);
+  return it == lib.entries.end() ? nullptr : &it->second->clip;
+}
+
 bool ClipLibrary::Has(std::string_view name) {
   Library& lib = Lib();
   std::lock_guard lock(lib.mutex);

@@ -19,7 +19,8 @@ struct ClipData {
   bool loop = false;
 };
 
-// Every clip of the game by name. Samples are rendered on the first Get and cached.
+// Every clip of the game by name. Samples are rendered on the first Get and cached,
+// so a clip costs nothing until it is first played.
 // Pointers returned by Get stay valid for the life of the process; registering a
 // name again replaces its recipe and drops its cached samples in place.
 class ClipLibrary {
@@ -27,6 +28,9 @@ class ClipLibrary {
   static void Register(std::string name, ClipRecipe recipe, bool isMusicLoop = false);
   // Null for an unknown name, which is reported once on stderr.
   static const ClipData* Get(std::string_view name);
+  // The same clip without rendering its samples (they come with the first
+  // Get, as when it is first played); null for an unknown name (not reported).
+  static const ClipData* Find(std::string_view name);
   static bool Has(std::string_view name);
   // The recipe a clip is made from; null for an unknown name (not reported).
   static const ClipRecipe* Recipe(std::string_view name);

@@ -3,7 +3,7 @@
 #include "engine/content/TiledOutlines.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/EdgeCollider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TilemapRenderer.h"
 
 namespace engine {
 
@@ -33,20 +33,22 @@ void BuildTileLayer(const TiledMap& map, const TiledTileLayer& layer, GameObject
     names.emplace_back(gid, std::move(s));
     return names.back().second;
   };
+  // One renderer draws the whole layer.
+  TilemapRenderer* tiles = nullptr;
   for (int row = 0; layer.visible && row < layer.height; ++row) {
     for (int col = 0; col < layer.width; ++col) {
       uint32_t gid = layer.GidAt(col, row);
       if (gid == 0) continue;
       const std::string& sprite = nameOf(gid);
       if (sprite.empty()) continue;
-      GameObject* tile = GameObject::Create(sprite, obj->transform());
-      tile->transform()->SetLocalPosition(Vec3(ox + col + 0.5f, top - oy - row - 0.5f, 0));
-      auto* sr = tile->AddComponent<SpriteRenderer>(sprite);
-      sr->SetSortingLayerName(sorting.first);
-      sr->sortingOrder = sorting.second;
+      if (!tiles) {
+        tiles = obj->AddComponent<TilemapRenderer>();
+        tiles->SetGrid(layer.width, layer.height, Vec2(ox, top - oy));
+        tiles->SetSortingLayerName(sorting.first);
+        tiles->sortingOrder = sorting.second;
+      }
       uint8_t flips = layer.FlipsAt(col, row);
-      sr->flipX = (flips & TILED_FLIP_H) != 0;
-      sr->flipY = (flips & TILED_FLIP_V) != 0;
+      tiles->SetTile(col, row, sprite, (flips & TILED_FLIP_H) != 0, (flips & TILED_FLIP_V) != 0);
     }
   }
   if (hooks.isSolid && hooks.isSolid(layer)) {

@@ -1,8 +1,8 @@
 #pragma once
-// Builds an object tree from a Tiled map: one child per layer, tiles drawn with
-// sprites, solid tile layers outlined with edge chains, and one child per map
-// object. What the objects and layers mean is the game's business: it answers
-// through the hooks.
+// Builds an object tree from a Tiled map: one child per layer, each tile layer
+// drawn by one tilemap renderer, solid tile layers outlined with edge chains,
+// and one child per map object. What the objects and layers mean is the
+// game's business: it answers through the hooks.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,9 +20,9 @@ struct TiledBuildHooks {
   std::function<std::string(const TiledMap&, const TiledTileset&, uint32_t localId)> tileSprite;
   // Whether a tile layer is solid (gets edge-chain colliders).
   std::function<bool(const TiledTileLayer&)> isSolid;
-  // Sorting layer and order of a tile layer's sprites.
+  // Sorting layer and order of a tile layer's renderer.
   std::function<std::pair<std::string, int>(const TiledTileLayer&)> tileSorting;
-  // Called once per tile layer after its sprites and colliders were made.
+  // Called once per tile layer after its renderer and colliders were made.
   std::function<void(GameObject& layerObject, const TiledTileLayer&)> onTileLayer;
   // Called once per object group before its objects are made.
   std::function<void(GameObject& groupObject, const TiledObjectGroup&)> onObjectGroup;
@@ -37,10 +37,11 @@ struct TiledBuildHooks {
 Vec2 TiledObjectAnchor(const TiledMap& map, const TiledObject& object);
 
 // Makes the tree under root: per layer in file order a child named after the
-// layer (tile layers: a child per drawn tile; object groups: a child per
-// object, named after the object, or after its type when it has no name,
-// placed at TiledObjectAnchor relative to root). A hidden tile layer is not
-// drawn but keeps its colliders; hidden object groups are built as usual.
+// layer (tile layers: a TilemapRenderer holding every drawn tile, none when
+// no tile is drawn; object groups: a child per object, named after the
+// object, or after its type when it has no name, placed at TiledObjectAnchor
+// relative to root). A hidden tile layer is not drawn but keeps its
+// colliders; hidden object groups are built as usual.
 void BuildTiledTree(const TiledMap& map, GameObject& root, const TiledBuildHooks& hooks);
 
 }  // namespace engine

@@ -85,9 +85,11 @@ std::vector<std::vector<Vec2>> SolidOutlines(const TiledTileLayer& layer, const 
       // every loop is simple.
       size_t from = cornerIndex(e.fromCol, e.fromRow);
       if (auto it = runPos.find(from); it != runPos.end()) {
-        std::vector<size_t> inner(run.begin() + static_cast<std::ptrdiff_t>(it->second), run.end());
+        // Read the position before the erasures below drop its entry.
+        const size_t at = it->second;
+        std::vector<size_t> inner(run.begin() + static_cast<std::ptrdiff_t>(at), run.end());
         for (size_t k : inner) runPos.erase(cornerIndex(edges[k].fromCol, edges[k].fromRow));
-        run.resize(it->second);
+        run.resize(at);
         emitLoop(inner);
       }
       runPos[from] = run.size();

@@ -13,8 +13,18 @@ namespace engine {
 
 namespace {
 
-std::vector<Animator*>& Live() {
-  static std::vector<Animator*> live;
+// The enabled animators in the order they woke. Leaving empties a slot
+// (no search); the holes are closed when no walk is under way.
+struct LiveList {
+  std::vector<Animator*> slots;
+  size_t holes = 0;
+  bool unsorted = false;  // an animator re-enabled behind later ones
+  bool walking = false;
+  unsigned long long nextWake = 0;
+};
+
+LiveList& Live() {
+  static LiveList live;
   return live;
 }
 
@@ -82,19 +92,48 @@ const AnimatorParameter* AnimatorController::FindParameter(const std::string& na
 
 // --- animator -----------------------------------------------------------------
 
-Animator::~Animator() {
-  auto& live = Live();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
-}
+Animator::~Animator() { LeaveStage(); }
 
 void Animator::Awake() {
   InstallHook();
-  Live().push_back(this);
+  wakeSequence_ = Live().nextWake++;
   if (!started_) InitValues();
 }
 
 void Animator::OnEnable() {
   if (!started_) InitValues();
+  JoinStage();
+}
+
+void Animator::OnDisable() { LeaveStage(); }
+
+void Animator::JoinStage() {
+  if (liveSlot_ != NOT_LIVE) return;
+  LiveList& live = Live();
+  if (!live.slots.empty() && live.slots.back() && live.slots.back()->wakeSequence_ > wakeSequence_)
+    live.unsorted = true;
+  liveSlot_ = live.slots.size();
+  live.slots.push_back(this);
+}
+
+void Animator::LeaveStage() {
+  if (liveSlot_ == NOT_LIVE) return;
+  LiveList& live = Live();
+  live.slots[liveSlot_] = nullptr;
+  liveSlot_ = NOT_LIVE;
+  ++live.holes;
+}
+
+void Animator::CompactStage() {
+  LiveList& live = Live();
+  if (live.walking || (live.holes == 0 && !live.unsorted)) return;
+  auto& v = live.slots;
+  v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+  if (live.unsorted)
+    std::sort(v.begin(), v.end(), [](Animator* a, Animator* b) { return a->wakeSequence_ < b->wakeSequence_; });
+  for (size_t i = 0; i < v.size(); ++i) v[i]->liveSlot_ = i;
+  live.holes = 0;
+  live.unsorted = false;
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
@@ -296,14 +335,20 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::AdvanceAll() {
-  std::vector<Animator*> live = Live();  // callbacks may add or remove animators
+  CompactStage();
+  LiveList& live = Live();
   const float scaled = Time::deltaTime, unscaled = Time::unscaledDeltaTime;
-  for (Animator* a : live) {
-    auto& now = Live();
-    if (std::find(now.begin(), now.end(), a) == now.end()) continue;
-    if (a->IsDestroyed() || !a->isActiveAndEnabled()) continue;
+  // Callbacks may enable, disable or destroy animators: those that leave
+  // empty their slot, those that join wait for the next frame.
+  live.walking = true;
+  const size_t n = live.slots.size();
+  for (size_t i = 0; i < n; ++i) {
+    Animator* a = live.slots[i];
+    if (!a || a->IsDestroyed() || a->gameObject()->IsDestroyed() || !a->isActiveAndEnabled()) continue;
     a->Advance(a->useUnscaledTime ? unscaled : scaled);
   }
+  live.walking = false;
+  CompactStage();
 }
 
 }  // namespace engine

@@ -136,11 +136,13 @@ class Animator : public Behaviour {
 
   // Moves the animator on by dt seconds: transitions, clip time, events, sprite.
   void Advance(float dt);
-  // Every animator that is awake (the animate stage walks them).
+  // Every enabled animator on an active object, in the order they woke (the
+  // animate stage). Costs nothing for disabled ones.
   static void AdvanceAll();
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct Callback {
@@ -157,6 +159,13 @@ class Animator : public Behaviour {
   void ApplySprite();
   SpriteRenderer* Target();
   void InitValues();
+  void JoinStage();
+  void LeaveStage();
+  static void CompactStage();
+
+  static constexpr size_t NOT_LIVE = static_cast<size_t>(-1);
+  size_t liveSlot_ = NOT_LIVE;  // index in the animate stage's list
+  unsigned long long wakeSequence_ = 0;
 
   std::shared_ptr<const AnimatorController> controller_;
   std::map<std::string, float> values_;

@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -24,11 +26,26 @@ Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
   return {Screen::width * 0.5f + (w.x - c.x) * ppu, Screen::height * 0.5f + (w.y - c.y) * ppu, w.z - c.z};
 }
 
+namespace {
+// Every camera alive, in the order they were made.
+std::vector<Camera*>& Cameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+
+Camera::~Camera() {
+  auto& all = Cameras();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
 Camera* Camera::main() {
-  for (auto& o : World::Current().Objects()) {
-    if (o->IsDestroyed() || !o->activeInHierarchy() || o->tag != "MainCamera") continue;
-    for (Camera* c : o->GetComponents<Camera>())
-      if (c->enabled()) return c;
+  for (Camera* c : Cameras()) {
+    const GameObject* o = c->gameObject();
+    if (!o || c->IsDestroyed() || o->IsDestroyed() || !o->activeInHierarchy() || o->tag != "MainCamera") continue;
+    if (c->enabled()) return c;
   }
   return nullptr;
 }

@@ -9,6 +9,9 @@ namespace engine {
 
 class Camera : public Behaviour {
  public:
+  Camera();
+  ~Camera() override;
+
   float orthographicSize = 5;  // half the visible height in world units
   Color backgroundColor = Color::FromBytes(49, 77, 121);
 
@@ -25,7 +28,7 @@ class Camera : public Behaviour {
   float PixelsPerUnit() const;
 
   // The enabled camera on an active object tagged "MainCamera" (the first
-  // made), or null.
+  // made), or null. Looks through the cameras only, not the scene.
   static Camera* main();
 };
 

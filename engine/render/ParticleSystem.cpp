@@ -50,6 +50,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+  ShapeRenderer::OnEnable();
   if (playOnAwake) {
     particles_.clear();
     Restart();
@@ -57,6 +58,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
+  ShapeRenderer::OnDisable();
   playing_ = emitting_ = false;
   particles_.clear();
 }

@@ -1,15 +1,14 @@
-#include <cmath>
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ShapeRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
 
 namespace engine {
@@ -55,30 +54,30 @@ int Renderer::height() const {
   return h;
 }
 
-std::vector<SpriteRenderer*> Renderer::DrawList() {
-  std::vector<SpriteRenderer*> list;
-  for (auto& o : World::Current().Objects()) {
-    if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-    for (SpriteRenderer* sr : o->GetComponents<SpriteRenderer>())
-      if (sr->enabled() && !sr->sprite().empty()) list.push_back(sr);
-  }
+std::vector<Drawable*> Renderer::DrawList() {
   struct Key {
     int layer, order;
     float z;
     unsigned long long seq;
+    Drawable* d;
   };
-  std::vector<std::pair<Key, SpriteRenderer*>> keyed;
-  keyed.reserve(list.size());
-  for (SpriteRenderer* sr : list)
-    keyed.push_back({{sr->sortingLayerIndex(), sr->sortingOrder, sr->transform()->position().z, sr->sequence()}, sr});
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    const Key &x = a.first, &y = b.first;
+  std::vector<Key> keyed;
+  keyed.reserve(Drawable::Registered().size());
+  for (Drawable* d : Drawable::Registered()) {
+    const GameObject* o = d->gameObject();
+    if (d->IsDestroyed() || o->IsDestroyed() || !o->activeInHierarchy() || !d->enabled() || !d->HasContent())
+      continue;
+    keyed.push_back({d->sortingLayerIndex(), d->sortingOrder, d->transform()->position().z, d->sequence(), d});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Key& x, const Key& y) {
     if (x.layer != y.layer) return x.layer < y.layer;
     if (x.order != y.order) return x.order < y.order;
     if (x.z != y.z) return x.z > y.z;  // farther from the camera first
     return x.seq < y.seq;
   });
-  for (size_t i = 0; i < keyed.size(); ++i) list[i] = keyed[i].second;
+  std::vector<Drawable*> list;
+  list.reserve(keyed.size());
+  for (const Key& k : keyed) list.push_back(k.d);
   return list;
 }
 
@@ -89,36 +88,33 @@ void Renderer::DrawWorld(const Camera* camera) {
   SDL_RenderClear(sdl_);
   if (!camera) return;
   SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
-  ShapeRenderer::DrawWithSprites(*this, *camera, DrawList(), [&](SpriteRenderer* sr) { DrawSpriteRenderer(*sr, *camera); });
+  for (Drawable* d : DrawList()) d->Draw(*this, *camera);
 }
 
-void Renderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam) {
-  const SpriteData* s = sr.spriteData();
-  if (!s || s->worldWidth <= 0 || s->worldHeight <= 0) return;
-  float x0 = -s->pivotX * s->worldWidth, x1 = (1 - s->pivotX) * s->worldWidth;
-  float y0 = -s->pivotY * s->worldHeight, y1 = (1 - s->pivotY) * s->worldHeight;
+void Renderer::DrawSpriteQuad(const SpriteData& s, SDL_Texture* tex, const Transform& t, Vec3 at, bool flipX,
+                              bool flipY, Color tint, const Camera& cam) {
+  if (s.worldWidth <= 0 || s.worldHeight <= 0) return;
+  float x0 = -s.pivotX * s.worldWidth, x1 = (1 - s.pivotX) * s.worldWidth;
+  float y0 = -s.pivotY * s.worldHeight, y1 = (1 - s.pivotY) * s.worldHeight;
   float u0 = 0, u1 = 1, v0 = 1, v1 = 0;  // texture rows run from the top
-  if (sr.flipX) { std::swap(x0, x1); x0 = -x0; x1 = -x1; std::swap(u0, u1); }
-  if (sr.flipY) { std::swap(y0, y1); y0 = -y0; y1 = -y1; std::swap(v0, v1); }
-  const Transform* t = sr.transform();
-  const Vec3 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  if (flipX) { std::swap(x0, x1); x0 = -x0; x1 = -x1; std::swap(u0, u1); }
+  if (flipY) { std::swap(y0, y1); y0 = -y0; y1 = -y1; std::swap(v0, v1); }
+  const Vec3 local[4] = {Vec3{x0, y0} + at, Vec3{x1, y0} + at, Vec3{x1, y1} + at, Vec3{x0, y1} + at};
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   float sx = outW_ > 0 && Screen::width > 0 ? float(outW_) / float(Screen::width) : 1.0f;
   float sy = outH_ > 0 && Screen::height > 0 ? float(outH_) / float(Screen::height) : 1.0f;
-  std::vector<SDL_Vertex> verts(4);
-  SDL_Color col = ToSdl(sr.color);
+  SDL_Vertex p[4];
+  SDL_Color col = ToSdl(tint);
   float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
   for (int i = 0; i < 4; ++i) {
-    Vec3 sp = cam.WorldToScreenPoint(t->TransformPoint(local[i]));
-    verts[i].position = {sp.x * sx, (float(Screen::height) - sp.y) * sy};
-    verts[i].color = col;
-    verts[i].tex_coord = {us[i], vs[i]};
-    minX = std::min(minX, verts[i].position.x), maxX = std::max(maxX, verts[i].position.x);
-    minY = std::min(minY, verts[i].position.y), maxY = std::max(maxY, verts[i].position.y);
+    Vec3 sp = cam.WorldToScreenPoint(t.TransformPoint(local[i]));
+    p[i].position = {sp.x * sx, (float(Screen::height) - sp.y) * sy};
+    p[i].color = col;
+    p[i].tex_coord = {us[i], vs[i]};
+    minX = std::min(minX, p[i].position.x), maxX = std::max(maxX, p[i].position.x);
+    minY = std::min(minY, p[i].position.y), maxY = std::max(maxY, p[i].position.y);
   }
   if (maxX < 0 || maxY < 0 || minX > float(outW_) || minY > float(outH_)) return;  // off screen
-  SDL_Texture* tex = Texture(*s);
-  const auto& p = verts;
   bool axisAligned = std::fabs(p[0].position.y - p[1].position.y) < 0.01f &&
                      std::fabs(p[1].position.x - p[2].position.x) < 0.01f;
   if (tex && axisAligned) {
@@ -139,7 +135,7 @@ void Renderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam) {
     SDL_SetTextureAlphaMod(tex, 255);
     return;
   }
-  DrawGeometry(tex, verts, {0, 1, 2, 0, 2, 3});
+  DrawGeometry(tex, std::vector<SDL_Vertex>(p, p + 4), {0, 1, 2, 0, 2, 3});
 }
 
 void Renderer::FillRect(const SDL_FRect& r, Color c) {

@@ -8,12 +8,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Color.h"
 
 namespace engine {
 
 class Camera;
-class SpriteRenderer;
+class Drawable;
+class Transform;
 struct SpriteData;
 
 class Renderer {
@@ -28,13 +30,20 @@ class Renderer {
   int width() const;
   int height() const;
 
-  // Clears with the camera's background and draws every visible sprite in
-  // drawing order. Without a camera it clears to black.
+  // Clears with the camera's background and draws every visible sprite and
+  // tile layer in drawing order. Without a camera it clears to black.
   void DrawWorld(const Camera* camera);
 
-  // The active, enabled sprite renderers that have a sprite, in drawing
+  // The active, enabled drawables that have something to draw, in drawing
   // order: sorting layer, order in the layer, z (farther first), creation.
-  static std::vector<SpriteRenderer*> DrawList();
+  static std::vector<Drawable*> DrawList();
+
+  // While drawing the world: a sprite's quad with its pivot at `at` in the
+  // space of `t`, flipped and tinted. Quads off screen are skipped; unrotated
+  // ones snap to whole pixels so that neighbours leave no seam. A null
+  // texture draws a plain quad of the tint.
+  void DrawSpriteQuad(const SpriteData& s, SDL_Texture* tex, const Transform& t, Vec3 at, bool flipX, bool flipY,
+                      Color tint, const Camera& cam);
 
   // Primitives for other drawing code, in SDL's pixel space (y down).
   void FillRect(const SDL_FRect& r, Color c);
@@ -56,7 +65,6 @@ class Renderer {
     SDL_Texture* tex = nullptr;
     const uint32_t* source = nullptr;
   };
-  void DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam);
   SDL_Renderer* sdl_;
   int outW_ = 0, outH_ = 0;  // output size while drawing the world
   std::unordered_map<std::string, CachedTexture> textures_;

@@ -4,25 +4,19 @@
 #include <limits>
 
 #include "engine/core/Transform.h"
-#include "engine/render/SortingLayers.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteSource.h"
 
 namespace engine {
-
-namespace {
-unsigned long long gNextSequence = 0;
-}
-
-SpriteRenderer::SpriteRenderer() : sequence_(gNextSequence++) {}
-SpriteRenderer::SpriteRenderer(std::string spriteName) : sprite_(std::move(spriteName)), sequence_(gNextSequence++) {}
 
 void SpriteRenderer::SetSprite(std::string name) { sprite_ = std::move(name); }
 
 const SpriteData* SpriteRenderer::spriteData() const { return sprite_.empty() ? nullptr : FindSprite(sprite_); }
 
-void SpriteRenderer::SetSortingLayerName(std::string name) {
-  sortingLayerIndex_ = SortingLayers::IndexOf(name);
-  sortingLayer_ = SortingLayers::Exists(name) ? std::move(name) : "Default";
+void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) const {
+  const SpriteData* s = spriteData();
+  if (!s) return;
+  renderer.DrawSpriteQuad(*s, renderer.Texture(*s), *transform(), Vec3{}, flipX, flipY, color, camera);
 }
 
 Bounds SpriteRenderer::bounds() const {

@@ -19,18 +19,28 @@ namespace {
 
 constexpr const char* FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Fonts by pixel size and weight, opened on first use.
-TTF_Font* Font(int px, bool bold) {
+// Fonts by pixel size and weight, opened on first use and closed at shutdown.
+std::map<std::pair<int, bool>, TTF_Font*>& Fonts() {
   static std::map<std::pair<int, bool>, TTF_Font*> fonts;
-  static bool failed = false;
+  return fonts;
+}
+bool gFontsFailed = false;
+bool gStartedTtf = false;  // SDL_ttf was started here, so it is ours to quit
+
+TTF_Font* Font(int px, bool bold) {
+  auto& fonts = Fonts();
+  bool& failed = gFontsFailed;
   if (failed) return nullptr;
   px = std::clamp(px, 1, 512);
   auto key = std::make_pair(px, bold);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    Log::ErrorOnce(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
-    failed = true;
-    return nullptr;
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) {
+      Log::ErrorOnce(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+      failed = true;
+      return nullptr;
+    }
+    gStartedTtf = true;
   }
   TTF_Font* f = TTF_OpenFont(FONT_PATH, px);
   if (!f) {
@@ -61,6 +71,14 @@ std::vector<std::string> Tokens(const std::string& s) {
 }
 
 }  // namespace
+
+void Text::CloseFonts() {
+  // Every font goes before SDL_ttf itself does.
+  for (auto& [key, font] : Fonts()) TTF_CloseFont(font);
+  Fonts().clear();
+  if (gStartedTtf && TTF_WasInit()) TTF_Quit();
+  gStartedTtf = false;
+}
 
 float Text::MeasureWidth(const std::string& utf8, float size, bool boldFace) {
   if (utf8.empty()) return 0;

@@ -52,6 +52,9 @@ class Text : public Graphic {
   // Width of a string at a size in canvas units, and the line height.
   static float MeasureWidth(const std::string& utf8, float size, bool bold);
   static float LineHeight(float size);
+  // Closes every cached font, then SDL_ttf (the application's shutdown).
+  // A later measure or draw opens them again.
+  static void CloseFonts();
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/EdgeCollider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TilemapRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/content/tiled_test_files.h"
 #include "world/BonusBlock.h"
@@ -113,16 +113,18 @@ TEST_F(LevelLoaderTest, AFileBuildsTheLevelTree) {
   EXPECT_EQ(level->typeMap, MapLevel::MAP_SPRING);
   EXPECT_EQ(level->mapHidden, MapLevel::UNDER_WATER_MAP);
 
-  // The ground: a sprite per tile, one outline per solid region (the pit splits it).
+  // The ground: one tilemap renderer, one outline per solid region (the pit splits it).
   Transform* ground = root->transform()->Find("ground");
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->gameObject()->tag, Tags::GROUND);
   EXPECT_EQ(ground->gameObject()->layer, Layers::MAP);
   EXPECT_EQ(ground->gameObject()->GetComponents<EdgeCollider>().size(), 2u);
-  ASSERT_EQ(ground->childCount(), 6);
-  auto* first = ground->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>();
-  EXPECT_EQ(first->sprite(), "brick_spring");  // row 2, column 5: tile 2 of the tileset
-  Vec3 at = ground->GetChild(0)->position();
+  auto* tiles = ground->gameObject()->GetComponent<TilemapRenderer>();
+  ASSERT_NE(tiles, nullptr);
+  EXPECT_EQ(tiles->tileCount(), 6);
+  EXPECT_EQ(tiles->sortingLayerName(), "Map");
+  EXPECT_EQ(tiles->TileAt(5, 2), "brick_spring");  // row 2, column 5: tile 2 of the tileset
+  Vec3 at = tiles->CellCenter(5, 2);
   EXPECT_FLOAT_EQ(at.x, 5.5f);
   EXPECT_FLOAT_EQ(at.y, 1 - 2.5f);  // worldTop 1
 

@@ -5,7 +5,7 @@
 #include "engine/content/TiledLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/EdgeCollider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TilemapRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/content/tiled_test_files.h"
 
@@ -43,19 +43,23 @@ TEST(TiledLevel, TilesAreDrawnAtTheirCellsWithTheirFlips) {
 
   Transform* decor = root->transform()->Find("decor");
   ASSERT_NE(decor, nullptr);
-  ASSERT_EQ(decor->childCount(), 2);  // the empty cells and tile 3 draw nothing
+  EXPECT_EQ(decor->childCount(), 0) << "no object per tile";
+  auto* tiles = decor->gameObject()->GetComponent<TilemapRenderer>();
+  ASSERT_NE(tiles, nullptr);
+  EXPECT_EQ(tiles->tileCount(), 2);  // the empty cells and tile 3 draw nothing
   struct Want {
+    int col, row;
     const char* sprite;
     float x, y;
     bool flipX;
-  } want[] = {{"tile0", 0.5f, -0.5f, false}, {"tile1", 2.5f, -0.5f, true}};
-  for (int i = 0; i < 2; ++i) {
-    auto* sr = decor->GetChild(i)->gameObject()->GetComponent<SpriteRenderer>();
-    ASSERT_NE(sr, nullptr);
-    EXPECT_EQ(sr->sprite(), want[i].sprite);
-    EXPECT_EQ(sr->flipX, want[i].flipX);
-    EXPECT_FLOAT_EQ(decor->GetChild(i)->position().x, want[i].x);
-    EXPECT_FLOAT_EQ(decor->GetChild(i)->position().y, want[i].y);
+  } want[] = {{0, 0, "tile0", 0.5f, -0.5f, false}, {2, 0, "tile1", 2.5f, -0.5f, true}, {0, 1, "", 0.5f, -1.5f, false}};
+  for (const Want& w : want) {
+    SCOPED_TRACE(w.col * 10 + w.row);
+    EXPECT_EQ(tiles->TileAt(w.col, w.row), w.sprite);
+    EXPECT_EQ(tiles->FlipXAt(w.col, w.row), w.flipX);
+    EXPECT_FALSE(tiles->FlipYAt(w.col, w.row));
+    EXPECT_FLOAT_EQ(tiles->CellCenter(w.col, w.row).x, w.x);
+    EXPECT_FLOAT_EQ(tiles->CellCenter(w.col, w.row).y, w.y);
   }
   EXPECT_TRUE(decor->gameObject()->GetComponents<EdgeCollider>().empty());
 }
@@ -69,7 +73,7 @@ TEST(TiledLevel, SolidLayersGetOneClosedChainPerRegionEvenWhenHidden) {
   BuildTiledTree(*map, *root, NamedHooks());
   Transform* ground = root->transform()->Find("ground");
   ASSERT_NE(ground, nullptr);
-  EXPECT_EQ(ground->childCount(), 0) << "a hidden layer is not drawn";
+  EXPECT_EQ(ground->gameObject()->GetComponent<TilemapRenderer>(), nullptr) << "a hidden layer is not drawn";
   auto chains = ground->gameObject()->GetComponents<EdgeCollider>();
   ASSERT_EQ(chains.size(), 2u);
   for (EdgeCollider* c : chains) EXPECT_TRUE(c->loop);

@@ -162,3 +162,50 @@ TEST(TiledOutlines, ShortTileDataCountsAsEmpty) {
   ASSERT_EQ(loops.size(), 1u);
   EXPECT_DOUBLE_EQ(SignedArea(loops[0]), 2.0);
 }
+
+// Holes that touch the outside, another hole or a block inside them only at a
+// tile corner: every loop stays simple (no point visited twice), and outer
+// loops and holes together still enclose exactly the solid tiles.
+TEST(TiledOutlines, CornerTouchesGiveSimpleLoops) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> rows;
+    size_t outer, holes;  // loop counts
+  };
+  const Case cases[] = {
+      {"hole pinched to the outside at the top left", {".###", "#.##", "####"}, 1, 1},
+      {"hole pinched to the outside at the top right", {"###.", "##.#", "####"}, 1, 1},
+      {"hole pinched to the outside at the bottom left", {"####", "#.##", ".###"}, 1, 1},
+      {"hole pinched to the outside at the bottom right", {"####", "##.#", "###."}, 1, 1},
+      {"two holes pinched together, falling", {"####", "#.##", "##.#", "####"}, 1, 2},
+      {"two holes pinched together, rising", {"####", "##.#", "#.##", "####"}, 1, 2},
+      {"top held on only at corners", {".###.", "#.#.#", "##.##", "#####"}, 2, 0},
+      {"five holes pinched around a centre", {"#####", "#.#.#", "##.##", "#.#.#", "#####"}, 1, 5},
+      {"diagonal chain of blocks", {"#...", ".#..", "..#.", "...#"}, 4, 0},
+      {"block touching its ring inside at a corner", {"#####", "#...#", "#.#.#", "#..##", "#####"}, 2, 1},
+      {"ring inside a ring", {"#######", "#.....#", "#.###.#", "#.#.#.#", "#.###.#", "#.....#", "#######"}, 2, 2},
+      {"ring whose corners are pinched", {".#####.", "#.....#", "#.....#", ".#####."}, 4, 0},
+      {"rings touching at a corner", {"###...", "#.#...", "####..", "..####", "...#.#", "...###"}, 1, 2},
+  };
+  TiledMap map;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TiledTileLayer layer = Layer(c.rows);
+    auto loops = SolidOutlines(layer, map);
+    size_t outer = 0, holes = 0;
+    double area = 0;
+    for (const auto& loop : loops) {
+      ExpectCleanLoop(loop);
+      for (size_t i = 0; i < loop.size(); ++i)
+        for (size_t j = i + 1; j < loop.size(); ++j)
+          EXPECT_FALSE(loop[i] == loop[j]) << "point " << i << " comes again at " << j;
+      double a = SignedArea(loop);
+      ++(a > 0 ? outer : holes);
+      area += a;
+    }
+    EXPECT_EQ(outer, c.outer);
+    EXPECT_EQ(holes, c.holes);
+    size_t tiles = std::count_if(layer.gids.begin(), layer.gids.end(), [](uint32_t g) { return g != 0; });
+    EXPECT_DOUBLE_EQ(area, static_cast<double>(tiles));
+  }
+}

@@ -79,3 +79,21 @@ TEST(CameraMain, IsTheEnabledCameraOnAnActiveObjectTaggedMainCamera) {
   off->SetEnabled(true);
   EXPECT_EQ(Camera::main(), off);  // the first made wins
 }
+
+TEST(CameraMain, FollowsCamerasAsTheyComeAndGo) {
+  TestWorld world;
+  Camera* first = MakeCamera({}, 5);
+  Camera* second = MakeCamera({}, 5);
+  EXPECT_EQ(Camera::main(), first);
+  Destroy(first->gameObject());
+  EXPECT_EQ(Camera::main(), second) << "a camera marked for removal is no longer the main one";
+  world.StepFrame();
+  EXPECT_EQ(Camera::main(), second);
+  Destroy(second);
+  EXPECT_EQ(Camera::main(), nullptr);
+  world.StepFrame();
+  Camera* retagged = MakeCamera({}, 5, "Untagged");
+  EXPECT_EQ(Camera::main(), nullptr);
+  retagged->gameObject()->tag = "MainCamera";
+  EXPECT_EQ(Camera::main(), retagged);
+}

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,9 +24,9 @@ struct Entry {
   float z;
 };
 
-std::vector<std::string> Names(const std::vector<SpriteRenderer*>& list) {
+std::vector<std::string> Names(const std::vector<Drawable*>& list) {
   std::vector<std::string> out;
-  for (auto* sr : list) out.push_back(sr->gameObject()->name);
+  for (auto* d : list) out.push_back(d->gameObject()->name);
   return out;
 }
 
@@ -81,4 +82,41 @@ TEST(DrawOrder, LeavesOutWhatIsNotShownAndReportsUnknownLayers) {
   EXPECT_GT(Log::ErrorCount(), before);
   EXPECT_EQ(odd->sortingLayerName(), "Default");
   EXPECT_EQ(Names(Renderer::DrawList()), (std::vector<std::string>{"oddLayer", "shown"}));
+}
+
+// The renderer keeps its own list of what draws: switching renderers and
+// objects off and on, destroying them and making new ones keep it in step,
+// and a renderer back on takes its old place in the order.
+TEST(DrawOrder, FollowsRenderersSwitchedOffOnAndDestroyed) {
+  TestWorld world;
+  testsprites::Install();
+  SpriteRenderer* a = Make({"a", "Default", 0, 0});
+  SpriteRenderer* b = Make({"b", "Default", 0, 0});
+  SpriteRenderer* c = Make({"c", "Default", 0, 0});
+  SpriteRenderer* d = Make({"d", "Default", 0, 0});
+  using Order = std::vector<std::string>;
+
+  b->SetEnabled(false);
+  c->gameObject()->SetActive(false);
+  EXPECT_EQ(Names(Renderer::DrawList()), (Order{"a", "d"}));
+  c->gameObject()->SetActive(true);
+  b->SetEnabled(true);
+  EXPECT_EQ(Names(Renderer::DrawList()), (Order{"a", "b", "c", "d"}));
+
+  // Marked objects stop drawing at once; removal keeps the rest.
+  Destroy(a->gameObject());
+  EXPECT_EQ(Names(Renderer::DrawList()), (Order{"b", "c", "d"}));
+  world.StepFrame();
+  Destroy(c);
+  world.StepFrame();
+  EXPECT_EQ(Names(Renderer::DrawList()), (Order{"b", "d"}));
+
+  // A renderer made on an inactive object joins when the object wakes.
+  auto* later = GameObject::Create("later");
+  later->SetActive(false);
+  later->AddComponent<SpriteRenderer>("box");
+  EXPECT_EQ(Names(Renderer::DrawList()), (Order{"b", "d"}));
+  later->SetActive(true);
+  d->sortingOrder = 1;
+  EXPECT_EQ(Names(Renderer::DrawList()), (Order{"b", "later", "d"}));
 }
