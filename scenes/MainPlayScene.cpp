@@ -30,6 +30,8 @@ using namespace engine;
 namespace {
 
 const Color PANEL_COLOR = Color::FromBytes(30, 40, 70);
+// The HUD canvas is 10 and the touch controls' 15; the dialogs cover both.
+constexpr int DIALOG_CANVAS_ORDER = 20;
 
 GameObject* Panel(GameObject& canvas, const std::string& name, Vec2 size = {760, 520}) {
   GameObject* p = ui::Node(canvas, name, ui::Place::Fill());
@@ -82,7 +84,12 @@ void BuildMainPlay() {
   GameObject* gui = ui::Node(*canvasObj, "GameGUI", ui::Place::Fill());
   gc->gGameGUI = gui;
   hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {160, -40}, {200, 50}), "0", 30);
-  hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {420, -40}, {200, 50}), "0", 30);
+  hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {310, -40}, {160, 50}), "0", 30);
+  // The level's two mission targets under the coins.
+  hud->imgM1 = ui::AddImage(*gui, "ImgM1", ui::Place::At({0, 1}, {60, -100}, {44, 44}), "");
+  hud->txtMission1 = ui::AddText(*gui, "TxtMission1", ui::Place::At({0, 1}, {120, -100}, {70, 40}), "", 26);
+  hud->imgM2 = ui::AddImage(*gui, "ImgM2", ui::Place::At({0, 1}, {190, -100}, {44, 44}), "");
+  hud->txtMission2 = ui::AddText(*gui, "TxtMission2", ui::Place::At({0, 1}, {250, -100}, {70, 40}), "", 26);
   hud->txtTime = ui::AddText(*gui, "TxtTime", ui::Place::At({1, 1}, {-260, -40}, {160, 50}), "", 30);
   hud->txtLvlDisplay = ui::AddText(*gui, "TxtLevel", ui::Place::At({0.5f, 1}, {0, -110}, {300, 50}), "", 28);
   hud->txtHurryUp = ui::AddText(*gui, "TxtHurryUp", ui::Place::At({0.5f, 0.6f}, {0, 0}, {600, 80}), "HURRY UP!", 56,
@@ -111,8 +118,12 @@ void BuildMainPlay() {
 
   BuildMainPlayControls();
 
+  // The dialogs and the banner: above the HUD and the touch controls.
+  GameObject* dialogs = GameObject::Create("Dialogs");
+  ui::MakeCanvas(*dialogs, DIALOG_CANVAS_ORDER);
+
   // --- the banner ---
-  GameObject* banner = ui::Node(*canvasObj, "PrepareStart", ui::Place::Fill());
+  GameObject* banner = ui::Node(*dialogs, "PrepareStart", ui::Place::Fill());
   ui::AddImage(*banner, "Back", ui::Place::Centre({0, 0}, {700, 200}), "ui_panel", PANEL_COLOR);
   ui::AddText(*banner, "Text", ui::Place::Centre({0, 0}, {680, 180}), "GET READY!", 48);
   auto* prepare = banner->AddComponent<PrepareStart>();
@@ -122,7 +133,7 @@ void BuildMainPlay() {
   gc->gPrepareStart = banner;
 
   // --- panels ---
-  GameObject* pausePanel = Panel(*canvasObj, "PanelPause");
+  GameObject* pausePanel = Panel(*dialogs, "PanelPause");
   ui::AddText(*pausePanel, "Title", ui::Place::Centre({0, 180}, {600, 80}), "PAUSED", 52);
   Action(*pausePanel, "BtnResume", {0, 80}, "Resume", &GameController::CallResumeGame);
   Action(*pausePanel, "BtnRestart", {0, -10}, "Restart", &GameController::CallReStartGame);
@@ -130,7 +141,7 @@ void BuildMainPlay() {
   Action(*pausePanel, "BtnSetting", {0, -190}, "Settings", &GameController::CallShowSetting);
   gc->panelPause = pausePanel;
 
-  GameObject* over = Panel(*canvasObj, "PanelGameOver");
+  GameObject* over = Panel(*dialogs, "PanelGameOver");
   ui::AddText(*over, "Title", ui::Place::Centre({0, 180}, {600, 80}), "GAME OVER", 52);
   hud->txtLevelFaile = ui::AddText(*over, "TxtLevelFaile", ui::Place::Centre({0, 80}, {600, 60}), "", 36);
   Action(*over, "BtnRestartOver", {-140, -140}, "Retry", &GameController::CallReStartGame);
@@ -138,7 +149,35 @@ void BuildMainPlay() {
   gc->panelGameOver = over;
   hud->txtDisPlay = ui::AddText(*gui, "TxtDisPlay", ui::Place::At({0.5f, 0.5f}, {0, 200}, {600, 60}), "", 36);
 
-  GameObject* complete = Panel(*canvasObj, "PanelComplete");
+  // The revive offer: a countdown, a video and a coin price.
+  GameObject* revivePanel = Panel(*dialogs, "PanelRevive");
+  ui::AddText(*revivePanel, "Title", ui::Place::Centre({0, 190}, {600, 70}), "CONTINUE?", 50);
+  hud->txtTimeCountRevive =
+      ui::AddText(*revivePanel, "TxtTimeCountRevive", ui::Place::Centre({0, 100}, {200, 90}), "5", 72);
+  Button* video = ui::AddButton(*revivePanel, "BtnReviveVideo", ui::Place::Centre({-150, -40}, {260, 90}), "Video");
+  video->onClick.AddListener([] {
+    if (UIGameController::instance) UIGameController::instance->Revival();
+  });
+  hud->revive = video->gameObject();
+  Image* videoFail = ui::AddImage(*video->gameObject(), "Fail", ui::Place::Fill(), "", Color::FromBytes(40, 40, 50, 200));
+  videoFail->gameObject()->SetActive(false);
+  hud->reviveFail = videoFail->gameObject();
+  Button* coins = ui::AddButton(*revivePanel, "BtnReviveCoins", ui::Place::Centre({150, -40}, {260, 90}), "");
+  coins->onClick.AddListener([] {
+    if (UIGameController::instance) UIGameController::instance->RevivalBuyCoins();
+  });
+  ui::AddImage(*coins->gameObject(), "Coin", ui::Place::At({0, 0.5f}, {45, 0}, {36, 46}), "coin")->raycastTarget = false;
+  hud->txtReviveCoins = ui::AddText(*coins->gameObject(), "TxtReviveCoins", ui::Place::Centre({20, 0}, {160, 60}), "", 34);
+  Button* decline = ui::AddButton(*revivePanel, "BtnReviveClose", ui::Place::Centre({0, -170}, {220, 70}), "No thanks");
+  decline->onClick.AddListener([] {
+    if (UIGameController::instance) UIGameController::instance->ClosePanelRevive();
+  });
+  hud->txtShowRewardedFailed =
+      ui::AddText(*revivePanel, "TxtShowRewardedFailed", ui::Place::Centre({0, 30}, {700, 70}), "", 26);
+  hud->txtShowRewardedFailed.get()->gameObject()->SetActive(false);
+  hud->panelRevive = revivePanel;
+
+  GameObject* complete = Panel(*dialogs, "PanelComplete");
   GameObject* content = ui::Node(*complete, "Content", ui::Place::Fill());
   auto* lc = complete->AddComponent<LevelComplete>();
   ui::AddText(*content, "Title", ui::Place::Centre({0, 200}, {600, 70}), "LEVEL COMPLETE", 48);
@@ -161,7 +200,7 @@ void BuildMainPlay() {
   gc->panelComplete = complete;
   hud->panelLevelComplete = complete;
 
-  GameObject* rate = Panel(*canvasObj, "PanelRate", {600, 360});
+  GameObject* rate = Panel(*dialogs, "PanelRate", {600, 360});
   ui::AddText(*rate, "Title", ui::Place::Centre({0, 90}, {560, 120}), "Enjoying the game?\nPlease rate us!", 36);
   Button* later = ui::AddButton(*rate, "BtnLater", ui::Place::Centre({0, -90}, {240, 80}), "Later");
   later->onClick.AddListener([] {
@@ -169,7 +208,7 @@ void BuildMainPlay() {
   });
   hud->panelRate = rate;
 
-  GameObject* setting = Panel(*canvasObj, "PanelSetting");
+  GameObject* setting = Panel(*dialogs, "PanelSetting");
   ui::AddText(*setting, "Title", ui::Place::Centre({0, 180}, {600, 80}), "SETTINGS", 48);
   ui::AddText(*setting, "LblMusic", ui::Place::Centre({-200, 70}, {200, 50}), "Music", 30);
   gc->slMusic = ui::AddSlider(*setting, "SlMusic", ui::Place::Centre({100, 70}, {340, 30}));
@@ -181,13 +220,13 @@ void BuildMainPlay() {
   gc->panelSetting = setting;
 
   // The in-level shop: for now a panel that opens and closes.
-  GameObject* shop = Panel(*canvasObj, "ShopPanel");
+  GameObject* shop = Panel(*dialogs, "ShopPanel");
   ui::AddText(*shop, "Title", ui::Place::Centre({0, 180}, {600, 80}), "SHOP", 48);
   hud->txtShopCoins = ui::AddText(*shop, "TxtShopCoins", ui::Place::Centre({0, 80}, {400, 50}), "", 32);
   Action(*shop, "BtnCloseShop", {0, -160}, "Close", &GameController::CloseShopPanel);
   gc->gShopPanel = shop;
 
-  GameObject* loading = Panel(*canvasObj, "PanelLoading");
+  GameObject* loading = Panel(*dialogs, "PanelLoading");
   ui::AddText(*loading, "Text", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 40);
   loading->SetActive(true);
   gc->panelLoading = loading;

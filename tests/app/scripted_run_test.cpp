@@ -1,5 +1,6 @@
 // A scripted run of level 1 through the executable: run right, jump onto the
-// first pipe, go on into the first pit, then retry from the game-over panel.
+// first pipe, go on into the first pit, decline the revive offer, then retry
+// from the game-over panel.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -24,7 +25,8 @@ constexpr const char* SCRIPT = R"(# level 1: the pipe, then the first pit
 4.3 release jump
 7.9 press jump
 8.3 release jump
-17 tap BtnRestartOver
+17 tap BtnReviveClose
+18 tap BtnRestartOver
 )";
 
 std::vector<std::string> Lines(const std::string& text) {

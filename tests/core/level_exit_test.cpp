@@ -64,6 +64,9 @@ TEST_F(LevelExitTest, RestartReviveAndMapLoadTheirSceneOnce) {
     if (c.dead) {
       PlayerDie::Instance->Die();
       w->StepSeconds(2);
+      // The revive offer first; declined, the game-over panel.
+      ASSERT_TRUE(gc.ui->revivePanelOpen());
+      gc.ui->ClosePanelRevive();
       ASSERT_TRUE(gc.panelGameOver->activeSelf());
     }
     if (c.fromPause) gc.CallPauseEvent();

@@ -181,6 +181,10 @@ TEST_F(WinLoseTest, ADeathOnLevel12ShowsTheFailedTextsOnce) {
   GameData::playerHasMush = true;
   PlayerDie::Instance->Die();
   w->StepSeconds(3);
+  // The revive offer's countdown runs out into the game-over panel.
+  EXPECT_TRUE(gc.ui->revivePanelOpen());
+  w->StepSeconds(gc.ui->timeRevive + 0.5f);
+  EXPECT_FALSE(gc.ui->revivePanelOpen());
   EXPECT_EQ(GameData::lose_count, 1);
   EXPECT_EQ(gc.ui->txtLevelFaile->text, "Level 12 failed!");
   EXPECT_EQ(gc.ui->txtDisPlay->text, "Level 12 failed!");
