@@ -26,9 +26,13 @@ struct ScriptedInput {
 bool ParseInputScript(std::string_view text, const std::string& name, std::vector<ScriptedInput>& out,
                       std::string& error);
 
-// Reads and parses the file up front; on success the script replays from the
-// first level start on. Returns false (and the error as above, or
-// "tamso: FILE: cannot read the file") when it cannot be used.
+// Reads and parses a script file: a regular file of at most 1 MiB. False
+// (and the error as above, or "tamso: FILE: why it cannot be read") when it
+// cannot be used.
+bool ReadInputScript(const std::string& path, std::vector<ScriptedInput>& out, std::string& error);
+// The script replays from the first level start on.
+void UseInputScript(std::vector<ScriptedInput> events);
+// ReadInputScript, then UseInputScript on success.
 bool LoadInputScript(const std::string& path, std::string& error);
 const std::vector<ScriptedInput>& LoadedInputScript();
 void ClearInputScript();
