@@ -42,13 +42,7 @@ int main(int argc, char** argv) {
     return CheckLevels(std::cout);
   }
 
-  if (!opt.inputFile.empty()) {
-    std::string scriptError;
-    if (!LoadInputScript(opt.inputFile, scriptError)) {
-      std::fprintf(stderr, "%s\n", scriptError.c_str());
-      return 2;
-    }
-  }
+  if (!opt.inputFile.empty()) UseInputScript(opt.inputScript);
   EnableEventLog(opt.logEvents);
 
   Random::Seed(opt.seed ? *opt.seed : uint32_t(std::random_device{}()));
