@@ -1,6 +1,8 @@
 #include "level/LevelBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <exception>
 #include <map>
 
@@ -43,18 +45,50 @@ bool ValidHidden(int64_t v) {
   }
 }
 
+// How far from the origin, in world units, anything in a level may stand:
+// far beyond any real level, and well inside what float positions and the
+// physics hold.
+constexpr double MAX_EXTENT = 100000;
+
+bool InExtent(double units) { return std::isfinite(units) && std::fabs(units) <= MAX_EXTENT; }
+
+// worldTop must leave every position a number; a missing one is the default.
+bool SaneWorldTop(const TiledMap& map) {
+  const TiledProperty* p = map.properties.Get("worldTop");
+  if (!p) return true;
+  std::optional<double> v = p->TryFloat();
+  return v && InExtent(*v);
+}
+
+// Why an object's numbers cannot be built into a place in the level; empty when they can.
+std::string OutOfExtent(const TiledMap& map, const TiledObject& o) {
+  const double tw = map.tileWidth > 0 ? map.tileWidth : 32, th = map.tileHeight > 0 ? map.tileHeight : 32;
+  auto show = [](const char* name, double v) { return std::string(name) + " " + std::to_string(v); };
+  if (!InExtent((o.x + o.offsetX) / tw)) return show("x", o.x);
+  if (!InExtent((o.y + o.offsetY) / th)) return show("y", o.y);
+  if (!InExtent(o.width / tw) || o.width < 0) return show("width", o.width);
+  if (!InExtent(o.height / th) || o.height < 0) return show("height", o.height);
+  if (!std::isfinite(o.rotation)) return show("rotation", o.rotation);
+  for (const auto* line : {&o.polygon, &o.polyline})
+    for (const TiledPoint& pt : *line)
+      if (!InExtent(pt.x / tw) || !InExtent(pt.y / th)) return "a point of its outline";
+  return {};
+}
+
 void ApplyMapProperties(const TiledMap& map, MapLevel& level, LevelReport& report) {
   using Kind = LevelObjectRegistry::FieldKind;
   for (const TiledProperty& p : map.properties) {
     std::string err;
     if (p.name == "worldTop") {
       if (!LevelObjectRegistry::CheckKind(p, Kind::Float, &err)) report.Error("map", "bad property: " + err);
+      else if (!SaneWorldTop(map)) report.Error("map", "bad property: worldTop " + p.ToText() + " is out of range");
     } else if (p.name == "typeMap" || p.name == "mapHidden") {
       if (!LevelObjectRegistry::CheckKind(p, Kind::Int, &err)) {
         report.Error("map", "bad property: " + err);
         continue;
       }
-      int64_t v = p.AsInt(static_cast<int64_t>(p.AsFloat()));
+      // Whole numbers beyond 64 bits (a float property of 1e30) are no kind either.
+      int64_t v = LevelObjectRegistry::IntValue(p).value_or(-1);
       if (p.name == "typeMap") {
         if (ValidTheme(v)) level.typeMap = static_cast<MapLevel::TypeMap>(v);
         else report.Error("map", "bad property: typeMap " + std::to_string(v) + " is no theme");
@@ -117,6 +151,13 @@ void BuildObject(GameObject& obj, const TiledMap& map, const TiledObject& o, con
   std::string where = ObjectPlace(o, g);
   LevelObjectContext ctx{map, o, g, report, where, theme};
   GameObject* groupObj = obj.transform()->parent()->gameObject();
+  if (std::string bad = OutOfExtent(map, o); !bad.empty()) {
+    report.Error(where, "bad position: " + bad + " is out of range; object skipped");
+    obj.transform()->SetLocalPosition({0, 0, 0});
+    obj.transform()->SetLocalEulerAngles({0, 0, 0});
+    obj.SetActive(false);
+    return;
+  }
   if (o.type.empty()) {
     report.Error(where, "object has no type");
     obj.SetActive(false);
@@ -194,9 +235,16 @@ void AddKillZone(const TiledMap& map, GameObject& root) {
 
 }  // namespace
 
-void LevelBuilder::Build(const TiledMap& map, GameObject& root, LevelReport& report) {
+void LevelBuilder::Build(const TiledMap& parsed, GameObject& root, LevelReport& report) {
   auto* level = root.AddComponent<MapLevel>();
-  ApplyMapProperties(map, *level, report);
+  ApplyMapProperties(parsed, *level, report);
+  // A worldTop out of range is reported above; the level builds at the default.
+  std::optional<TiledMap> fixedTop;
+  if (!SaneWorldTop(parsed)) {
+    fixedTop = parsed;
+    fixedTop->properties.Set({"worldTop", "float", {}, double(TiledMap::DEFAULT_WORLD_TOP)});
+  }
+  const TiledMap& map = fixedTop ? *fixedTop : parsed;
   const int theme = level->typeMap;
 
   TiledBuildHooks hooks;
