@@ -280,7 +280,7 @@ class Reader {
       where = "tileset " + Quote(source);
       fs::path file = (mapDir_ / source).lexically_normal();
       std::string text, why;
-      if (!ReadText(file, text, why)) Fail(where, file.string() + " " + why);
+      if (!ReadText(file, text, why)) Fail(where, file.string() + ": " + why);
       json body;
       try {
         body = json::parse(text);

@@ -23,7 +23,7 @@ bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, st
   // then judged by what was opened, not by a name that could change.
   Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (f.fd < 0) {
-    error = std::string("cannot read the file (") + std::strerror(errno) + ")";
+    error = std::string("cannot open the file (") + std::strerror(errno) + ")";
     return false;
   }
   struct stat st {};

@@ -37,7 +37,7 @@ TEST(FileRead, ReadsPlainFilesUpToItsLimit) {
   }
   std::string text, why;
   EXPECT_FALSE(engine::ReadRegularFile(dir / "missing.txt", 16, text, why));
-  EXPECT_EQ(why, "cannot read the file (No such file or directory)");
+  EXPECT_EQ(why, "cannot open the file (No such file or directory)");
   fs::remove_all(dir);
 }
 
