@@ -5,6 +5,7 @@
 #include <optional>
 #include <exception>
 #include <map>
+#include <unordered_map>
 
 #include "art/GameArt.h"
 #include "core/Layers.h"
@@ -190,10 +191,46 @@ void BuildObject(GameObject& obj, const TiledMap& map, const TiledObject& o, con
   LevelObjectRegistry::ApplyProperties(obj, o.properties, where, report);
 }
 
+// Identical objects stacked on one spot (a copy pasted in place, or a file
+// made to stall loading): the first is built, the copies are skipped and
+// reported once per original, so building and the first physics step stay
+// linear in the number of objects.
+class StackedCopies {
+ public:
+  // True when the object repeats one already built in this group.
+  bool IsCopy(const TiledObject& o) {
+    // The name is left out: renaming a copy does not unstack it.
+    std::string key = o.type;
+    for (double v : {o.x, o.y, o.width, o.height, o.rotation}) key += '\x1f' + std::to_string(v);
+    key += '\x1f' + std::to_string(o.gid) + '/' + std::to_string(o.flips);
+    for (const auto* line : {&o.polygon, &o.polyline})
+      for (const TiledPoint& pt : *line) key += '\x1f' + std::to_string(pt.x) + ',' + std::to_string(pt.y);
+    for (const TiledProperty& p : o.properties) key += '\x1f' + p.name + '=' + p.ToText();
+    auto [it, added] = seen_.try_emplace(std::move(key), copies_.size());
+    if (added) {
+      copies_.push_back({o.id, 0});
+      return false;
+    }
+    ++copies_[it->second].second;
+    return true;
+  }
+  void Report(const TiledObjectGroup& g, LevelReport& report) const {
+    for (const auto& [id, count] : copies_)
+      if (count > 0)
+        report.Error("layer " + g.name, std::to_string(count) + " copies of object " + std::to_string(id) +
+                                            " stacked on it; skipped");
+  }
+
+ private:
+  std::unordered_map<std::string, size_t> seen_;
+  std::vector<std::pair<int, int>> copies_;  // original id, copies skipped
+};
+
 // Enemy markers are checked once their properties are in: a boss number that
 // is not a whole number is an error, an enemy without a template yet a warning.
 void CheckEnemyGroup(GameObject& group, const TiledObjectGroup& g, LevelReport& report) {
-  std::vector<std::pair<std::string, std::vector<int>>> missing;  // template, object ids
+  std::vector<std::pair<std::string, std::vector<int>>> missing;  // template, object ids, in first-seen order
+  std::unordered_map<std::string, size_t> missingAt;
   size_t i = 0;
   for (Transform* ch : group.transform()->children()) {
     const TiledObject* o = i < g.objects.size() ? &g.objects[i] : nullptr;
@@ -208,9 +245,9 @@ void CheckEnemyGroup(GameObject& group, const TiledObjectGroup& g, LevelReport& 
     }
     std::string path = LoadTiledEnemy::ENEMY_PREFIX + name->templateName;
     if (Resources::HasTemplate(path)) continue;
-    auto it = std::find_if(missing.begin(), missing.end(), [&](auto& m) { return m.first == path; });
-    if (it == missing.end()) it = missing.insert(missing.end(), {path, {}});
-    it->second.push_back(o ? o->id : 0);
+    auto [at, added] = missingAt.try_emplace(path, missing.size());
+    if (added) missing.push_back({path, {}});
+    missing[at->second].second.push_back(o ? o->id : 0);
   }
   for (auto& [path, ids] : missing) {
     std::string list;
@@ -278,10 +315,17 @@ void LevelBuilder::Build(const TiledMap& parsed, GameObject& root, LevelReport& 
     }
     LevelObjectRegistry::ApplyProperties(obj, g.properties, where, report, {"component"});
   };
-  hooks.onObject = [&map, theme, &report](GameObject& obj, const TiledObject& o, const TiledObjectGroup& g) {
+  std::unordered_map<const TiledObjectGroup*, StackedCopies> stacked;
+  hooks.onObject = [&map, theme, &report, &stacked](GameObject& obj, const TiledObject& o, const TiledObjectGroup& g) {
+    if (stacked[&g].IsCopy(o)) {
+      obj.transform()->SetLocalPosition({0, 0, 0});
+      obj.SetActive(false);
+      return;
+    }
     BuildObject(obj, map, o, g, theme, report);
   };
-  hooks.afterObjectGroup = [&report](GameObject& obj, const TiledObjectGroup& g) {
+  hooks.afterObjectGroup = [&report, &stacked](GameObject& obj, const TiledObjectGroup& g) {
+    stacked[&g].Report(g, report);
     if (obj.GetComponent<LoadTiledEnemy>()) CheckEnemyGroup(obj, g, report);
   };
   BuildTiledTree(map, root, hooks);
