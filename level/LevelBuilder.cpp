@@ -275,13 +275,24 @@ void AddKillZone(const TiledMap& map, GameObject& root) {
 void LevelBuilder::Build(const TiledMap& parsed, GameObject& root, LevelReport& report) {
   auto* level = root.AddComponent<MapLevel>();
   ApplyMapProperties(parsed, *level, report);
-  // A worldTop out of range is reported above; the level builds at the default.
-  std::optional<TiledMap> fixedTop;
+  // Numbers that would put every tile or object out of place build from a
+  // copy at sound values: worldTop (reported above) at its default, a tile
+  // layer's offset far out at none.
+  std::optional<TiledMap> fixed;
   if (!SaneWorldTop(parsed)) {
-    fixedTop = parsed;
-    fixedTop->properties.Set({"worldTop", "float", {}, double(TiledMap::DEFAULT_WORLD_TOP)});
+    fixed = parsed;
+    fixed->properties.Set({"worldTop", "float", {}, double(TiledMap::DEFAULT_WORLD_TOP)});
   }
-  const TiledMap& map = fixedTop ? *fixedTop : parsed;
+  for (size_t i = 0; i < parsed.layers.size(); ++i) {
+    const TiledTileLayer* t = parsed.layers[i].AsTileLayer();
+    if (!t || (InExtent(t->offsetX / 32) && InExtent(t->offsetY / 32))) continue;
+    report.Error("layer " + t->name, "bad offset: " + std::to_string(t->offsetX) + ", " + std::to_string(t->offsetY) +
+                                         " is out of range; the layer is built without it");
+    if (!fixed) fixed = parsed;
+    auto* copy = std::get_if<TiledTileLayer>(&fixed->layers[i].content);
+    copy->offsetX = copy->offsetY = 0;
+  }
+  const TiledMap& map = fixed ? *fixed : parsed;
   const int theme = level->typeMap;
 
   TiledBuildHooks hooks;

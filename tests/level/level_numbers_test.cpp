@@ -24,10 +24,13 @@ using namespace engine;
 
 namespace {
 
-// A map with a start marker at (10, -3) and one more object written by the case.
-std::string Map(const std::string& mapProperties, const std::string& object) {
-  return R"({"type":"map","width":40,"height":16,"tilewidth":32,"tileheight":32,"orientation":"orthogonal",)"
-         R"("properties":[)" + mapProperties + R"(],"tilesets":[],"layers":[)"
+// A map with a decor layer of one tile (its offset written by the case), a
+// start marker at (10, -3) and one more object written by the case.
+std::string Map(const std::string& mapProperties, const std::string& object, const std::string& offset = "0") {
+  return R"({"type":"map","width":1,"height":1,"tilewidth":32,"tileheight":32,"orientation":"orthogonal",)"
+         R"("properties":[)" + mapProperties + R"(],"tilesets":[{"firstgid":1,"name":"t","image":"tiles_spring.png",)"
+         R"("tilewidth":32,"tileheight":32,"tilecount":4,"columns":4}],"layers":[)"
+         R"({"type":"tilelayer","name":"decor","width":1,"height":1,"data":[1],"offsetx":)" + offset + "},"
          R"({"type":"objectgroup","name":"markers","objects":[)"
          R"({"id":1,"name":"start","type":"start","x":320,"y":288,"point":true},)" + object + "]}]}";
 }
@@ -45,6 +48,7 @@ struct Case {
   std::string properties;
   std::string object;
   const char* reported;  // a part of the one error
+  std::string offset = "0";
 };
 
 TEST(LevelNumbers, OutOfRangeNumbersAreReportedAndTheRestBuilds) {
@@ -60,11 +64,12 @@ TEST(LevelNumbers, OutOfRangeNumbersAreReportedAndTheRestBuilds) {
       {"worldTop beyond float", R"({"name":"worldTop","type":"float","value":1e39})", "",
        "bad property: worldTop"},
       {"a float theme beyond 64 bits", R"({"name":"typeMap","type":"float","value":1e30})", "", "typeMap"},
+      {"a tile layer offset far out", "", "", "bad offset", "1e300"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::testing::TestWorld world;
-    std::string text = Map(c.properties, c.object.empty() ? R"({"id":2,"type":"limit","x":64,"y":288})" : c.object);
+    std::string text = Map(c.properties, c.object.empty() ? R"({"id":2,"type":"limit","x":64,"y":288})" : c.object, c.offset);
     std::string error;
     auto map = TiledMap::Parse(text, {}, &error);
     ASSERT_TRUE(map) << error;
