@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     return CheckLevels(std::cout);
   }
 
-  if (!opt.inputFile.empty()) UseInputScript(opt.inputScript);
+  // Without --play-level the script replays from the run's start.
+  if (!opt.inputFile.empty()) UseInputScript(opt.inputScript, opt.playLevel == 0);
   EnableEventLog(opt.logEvents);
 
   Random::Seed(opt.seed ? *opt.seed : uint32_t(std::random_device{}()));
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(opt.dataDir, ec);
   Prefs::Install(SettingsStore::OpenFile(std::filesystem::path(opt.dataDir) / "settings.db"));
 
-  InstallServices(opt.dataDir, opt.logAnalytics);
+  InstallServices(opt.dataDir, opt.logAnalytics, !opt.headless);
 
   const bool drawing = !opt.headless || !opt.screenshot.empty();
   RegisterGameContent({.pixels = drawing, .samples = !opt.headless});

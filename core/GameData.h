@@ -49,6 +49,11 @@ class GameData : public engine::Behaviour {
   static inline int itemMushUse = 0;
   static inline int itemBombUse = 0;
   static inline int lose_count = 0;
+  // Per-level counters, cleared when the level map opens; the coin total
+  // when a level was chosen on the map.
+  static inline int totalBonus = 0, totalBrick = 0, totalCoin = 0, totalEnemy = 0;
+  static inline int countToShowAds = 0;
+  static inline int startCoin = 0;
   static inline int perQuest = 100;
 
   // Hero and power-ups.
@@ -96,6 +101,8 @@ class GameData : public engine::Behaviour {
   static inline std::map<int, EnemyJSon> dicEnemy;
   static inline int totalLevelMission = 0;
   static inline std::string positionInter;
+  // Set by the main menu to 200 minutes before its start.
+  static inline engine::DateTime timeShowAds;
   static inline std::string sceneName;
   static inline std::string eventXMas;
   static inline engine::DateTime oldTime;

@@ -64,4 +64,19 @@ Slider* AddSlider(GameObject& parent, const std::string& name, const Place& plac
   return s;
 }
 
+GameObject* AddStandInPanel(GameObject& canvas, const std::string& name, const std::string& title) {
+  GameObject* panel = Node(canvas, name, Place::Fill());
+  panel->AddComponent<Image>("")->color = Color(0, 0, 0, 0.6f);
+  AddImage(*panel, "Frame", Place::Centre({0, 0}, {640, 420}), "ui_panel");
+  AddText(*panel, "Title", Place::Centre({0, 130}, {560, 70}), title, 44, Color::FromBytes(60, 50, 80));
+  AddText(*panel, "Note", Place::Centre({0, 20}, {560, 60}), "Coming in a later update", 28, Color::FromBytes(90, 80, 110));
+  Button* close = AddButton(*panel, "BtnClose" + name, Place::Centre({0, -130}, {220, 70}), "Close");
+  Ref<GameObject> self(panel);
+  close->onClick.AddListener([self] {
+    if (GameObject* p = self.get()) p->SetActive(false);
+  });
+  panel->SetActive(false);
+  return panel;
+}
+
 }  // namespace ui

@@ -40,4 +40,8 @@ engine::Button* AddButton(engine::GameObject& parent, const std::string& name, c
 // A slider with background, fill and handle children.
 engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, const Place& place);
 
+// A titled panel over the whole canvas with a close button named
+// "BtnClose<name>" that hides it; starts hidden. For screens still to come.
+engine::GameObject* AddStandInPanel(engine::GameObject& canvas, const std::string& name, const std::string& title);
+
 }  // namespace ui

@@ -131,8 +131,57 @@ void RegisterUi() {
   }, INK, 0.5f, 0.5f, 32);
 }
 
+// The level map: the level buttons (2.4 x 1.9 units at 64 px), stars, lock,
+// castles and the page arrows.
+void RegisterMap() {
+  const Color32 green = Color32::Hex(0x5CC25A), grey = Color32::Hex(0x9A9AA8), gold = Color32::Hex(0xFFC83A);
+  auto tile = [](Color32 face) {
+    return [face](Painter& p) {
+      p.FillRoundRect(0.05f, 0.05f, 2.3f, 1.8f, 0.3f, face.Darker(0.25f));
+      p.FillRoundRect(0.05f, 0.05f, 2.3f, 1.65f, 0.3f, face);
+      p.FillRoundRect(0.2f, 0.15f, 2.0f, 0.25f, 0.12f, face.Lighter(0.35f));
+      p.StrokeRoundRect(0.05f, 0.05f, 2.3f, 1.8f, 0.3f, 0.07f, INK);
+    };
+  };
+  AddWorld("ui_level_unlocked", 2.4f, 1.9f, tile(green));
+  AddWorld("ui_level_locked", 2.4f, 1.9f, tile(grey));
+  AddWorld("ui_level_empty", 2.4f, 1.9f, [](Painter& p) {
+    p.FillRoundRect(0.05f, 0.05f, 2.3f, 1.8f, 0.3f, Color32::Hex(0xFFFFFF, 60));
+  });
+  for (int on = 0; on < 2; ++on) {
+    AddWorld(on ? "ui_star_on" : "ui_star_off", 0.6f, 0.6f, [on, gold](Painter& p) {
+      auto star = Star(0.3f, 0.32f, 0.28f, 0.13f, 5);
+      InkPolygon(p, star, on ? gold : Color32::Hex(0x6A6A78), 0.05f, INK);
+    });
+  }
+  AddWorld("ui_lock", 0.8f, 0.9f, [](Painter& p) {
+    p.StrokeRoundRect(0.2f, 0.05f, 0.4f, 0.55f, 0.2f, 0.1f, INK);
+    p.FillRoundRect(0.1f, 0.38f, 0.6f, 0.47f, 0.08f, Color32::Hex(0xE8B030));
+    p.StrokeRoundRect(0.1f, 0.38f, 0.6f, 0.47f, 0.08f, 0.05f, INK);
+    p.FillCircle(0.4f, 0.58f, 0.07f, INK);
+  });
+  for (int open = 0; open < 2; ++open) {
+    AddWorld(open ? "ui_castle_unlocked" : "ui_castle_locked", 1.6f, 1.4f, [open](Painter& p) {
+      const Color32 wall = open ? Color32::Hex(0xC8A070) : Color32::Hex(0x8A8A96);
+      p.OutlineRect(0.2f, 0.5f, 1.2f, 0.85f, wall);
+      for (int i = 0; i < 4; ++i) p.OutlineRect(0.2f + 0.32f * float(i), 0.3f, 0.2f, 0.22f, wall);
+      p.FillRoundRect(0.6f, 0.85f, 0.4f, 0.5f, 0.2f, INK);
+      p.FillPolygon(std::vector<PointF>{{0.8f, 0.05f}, {1.1f, 0.15f}, {0.8f, 0.25f}}, open ? Color32::Hex(0xE8372E) : INK);
+      p.FillRect(0.78f, 0.05f, 0.04f, 0.3f, INK);
+    });
+  }
+  for (int fwd = 0; fwd < 2; ++fwd) {
+    AddWorld(fwd ? "ui_arrow_forward" : "ui_arrow_back", 1.2f, 1.2f, [fwd](Painter& p) {
+      p.OutlineCircle(0.6f, 0.6f, 0.55f, Color32::Hex(0xFFA62E));
+      const float d = fwd ? 1.0f : -1.0f;
+      p.FillPolygon(std::vector<PointF>{{0.6f - 0.2f * d, 0.3f}, {0.6f + 0.25f * d, 0.6f}, {0.6f - 0.2f * d, 0.9f}}, WHITE);
+    });
+  }
+}
+
 void Register() {
   RegisterUi();
+  RegisterMap();
 }
 
 const Section section("frontend", Register);

@@ -19,6 +19,7 @@ namespace {
 
 std::vector<ScriptedInput> gScript;
 bool gLoaded = false;
+bool gFromRunStart = false;
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -44,15 +45,19 @@ bool ParseSeconds(const std::string& word, float& out) {
   return true;
 }
 
-// Starts the replayer with the first level scene.
+// Starts the replayer with the first scene (the whole-run replay) or the
+// first level scene.
 void InstallHook() {
   static const bool installed = [] {
     World::AddHook(FrameStage::SceneLoaded, [] {
-      if (!gLoaded || !SameName(SceneManager::ActiveSceneName(), scenes::MAIN_PLAY)) return;
+      if (!gLoaded) return;
+      if (!gFromRunStart && !SameName(SceneManager::ActiveSceneName(), scenes::MAIN_PLAY)) return;
       if (FindObjectOfType<InputScript>(true)) return;
       GameObject* g = GameObject::Create("InputScript");
       DontDestroyOnLoad(g);
-      g->AddComponent<InputScript>()->events = gScript;
+      auto* replay = g->AddComponent<InputScript>();
+      replay->events = gScript;
+      replay->unscaled = gFromRunStart;
     });
     return true;
   }();
@@ -121,16 +126,17 @@ bool ReadInputScript(const std::string& path, std::vector<ScriptedInput>& out, s
   return ParseInputScript(text, path, out, error);
 }
 
-void UseInputScript(std::vector<ScriptedInput> events) {
+void UseInputScript(std::vector<ScriptedInput> events, bool fromRunStart) {
   gScript = std::move(events);
   gLoaded = true;
+  gFromRunStart = fromRunStart;
   InstallHook();
 }
 
-bool LoadInputScript(const std::string& path, std::string& error) {
+bool LoadInputScript(const std::string& path, std::string& error, bool fromRunStart) {
   std::vector<ScriptedInput> events;
   if (!ReadInputScript(path, events, error)) return false;
-  UseInputScript(std::move(events));
+  UseInputScript(std::move(events), fromRunStart);
   return true;
 }
 
@@ -139,19 +145,20 @@ const std::vector<ScriptedInput>& LoadedInputScript() { return gScript; }
 void ClearInputScript() {
   gScript.clear();
   gLoaded = false;
+  gFromRunStart = false;
 }
 
 InputScript::InputScript() { SetExecutionOrder(EXECUTION_ORDER); }
 
 void InputScript::Update() {
-  elapsed += Time::deltaTime;
+  elapsed += unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
   while (next < events.size() && events[next].time <= elapsed + 1e-5f) {
     const ScriptedInput& ev = events[next++];
     if (!ev.widget.empty()) {
       GameObject* g = GameObject::Find(ev.widget);
       Button* b = g ? g->GetComponent<Button>() : nullptr;
       if (b && b->interactable()) b->onClick.Invoke();
-      else Log::ErrorOnce("input script line " + std::to_string(ev.line) + ": no active button \"" + ev.widget + "\"");
+      else Log::Error("input script line " + std::to_string(ev.line) + ": no button \"" + ev.widget + "\" on screen; skipped");
       continue;
     }
     TamsoControls* c = TamsoControls::Instance;

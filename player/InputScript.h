@@ -3,8 +3,9 @@
 // replayed through the same calls as the touch controls. One event a line:
 //   <seconds> press <button>
 //   <seconds> release <button>
-// with buttons left, right, down, jump, shoot and seconds of game time since
-// the level started (never going back). Blank lines and lines starting with
+//   <seconds> tap <name>
+// with buttons left, right, down, jump, shoot, any named on-screen button,
+// and seconds since the level started or the run began (never going back). Blank lines and lines starting with
 // '#' are skipped; a '#' after an event starts a comment.
 #include <string>
 #include <string_view>
@@ -30,10 +31,13 @@ bool ParseInputScript(std::string_view text, const std::string& name, std::vecto
 // (and the error as above, or "tamso: FILE: why it cannot be read") when it
 // cannot be used.
 bool ReadInputScript(const std::string& path, std::vector<ScriptedInput>& out, std::string& error);
-// The script replays from the first level start on.
-void UseInputScript(std::vector<ScriptedInput> events);
+// Replays the script. With fromRunStart it replays from the first scene on
+// and its seconds count unscaled time since the run began (so it can tap
+// through the menus and past a pause); otherwise from the first level start
+// on, in game time.
+void UseInputScript(std::vector<ScriptedInput> events, bool fromRunStart = false);
 // ReadInputScript, then UseInputScript on success.
-bool LoadInputScript(const std::string& path, std::string& error);
+bool LoadInputScript(const std::string& path, std::string& error, bool fromRunStart = false);
 const std::vector<ScriptedInput>& LoadedInputScript();
 void ClearInputScript();
 
@@ -44,6 +48,8 @@ class InputScript : public engine::Behaviour {
   static constexpr int EXECUTION_ORDER = -100;  // before the controls' own step
 
   std::vector<ScriptedInput> events;
+  // Counts unscaled time (the whole-run replay) instead of game time.
+  bool unscaled = false;
   float elapsed = 0;
   size_t next = 0;
 

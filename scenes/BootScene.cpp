@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "scenes/SceneNames.h"
+#include "services/IronsourceController.h"
+#include "services/LocalAdScreen.h"
 #include "services/SDKInitializer.h"
 
 using namespace engine;
@@ -37,6 +39,11 @@ void BuildBoot() {
   Instantiate(Resources::LoadTemplate("Prefabs/Sound/BGSounds"));
 
   GameObject::Create("SDKInitializer")->AddComponent<SDKInitializer>();
+
+  // The ad controller survives every scene; the stand-in ad screen rides with it.
+  GameObject* ads = GameObject::Create("IronsourceController");
+  ads->AddComponent<IronsourceController>();
+  ads->AddComponent<LocalAdScreen>();
 
   GameObject* loader = GameObject::Create("LoadingScene");
   auto* loading = loader->AddComponent<LoadingScene>();

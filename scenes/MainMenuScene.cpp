@@ -1,15 +1,39 @@
-// The front end's main menu. For now it shows the game's title and a Play
-// button.
-#include "frontend/UiFactory.h"
+// The front end's main menu: the title, the coin total, play, shop, settings
+// (the music and effect switches and volumes), quit, the links, the reward
+// buttons with their badges and the popup host.
+#include <string>
+
+#include "core/GameData.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frontend/ButtonMenu.h"
+#include "frontend/MenuHelpers.h"
+#include "frontend/UIMainMenuController.h"
+#include "frontend/UiFactory.h"
 #include "scenes/SceneNames.h"
 
 using namespace engine;
 
 namespace {
+
+template <class T, class F>
+void OnClick(Button* b, T* target, F method) {
+  Ref<T> ref(target);
+  b->onClick.AddListener([ref, method] {
+    if (T* t = ref.get()) (t->*method)();
+  });
+}
+
+GameObject* Badge(GameObject& button) {
+  Image* dot = ui::AddImage(button, "Badge", ui::Place::At({1, 1}, {-8, -8}, {26, 26}), "");
+  dot->color = Color::FromBytes(230, 50, 40);
+  dot->raycastTarget = false;
+  return dot->gameObject();
+}
 
 void BuildMainMenu() {
   GameObject* cam = GameObject::Create("Main Camera");
@@ -25,8 +49,120 @@ void BuildMainMenu() {
 
   GameObject* canvasObj = GameObject::Create("Canvas");
   ui::MakeCanvas(*canvasObj, 0);
-  ui::AddImage(*canvasObj, "Logo", ui::Place::At({0.5f, 0.62f}, {0, 0}, {560, 240}), "ui_logo_mainMenu");
-  ui::AddButton(*canvasObj, "BtnPlay", ui::Place::At({0.5f, 0.22f}, {0, 0}, {260, 90}), "Play");
+  auto* host = canvasObj->AddComponent<UIMainMenuController>();
+  auto* menu = canvasObj->AddComponent<ButtonMenu>();
+
+  // The menu's own canvas: everything the settings and the shop cover.
+  GameObject* gui = ui::Node(*canvasObj, "GUI", ui::Place::Fill());
+  menu->gGUI = gui;
+  ui::AddImage(*gui, "Logo", ui::Place::At({0.5f, 0.66f}, {0, 0}, {560, 240}), "ui_logo_mainMenu");
+  ui::AddImage(*gui, "CoinIcon", ui::Place::At({0, 1}, {50, -45}, {40, 52}), "coin")->raycastTarget = false;
+  menu->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {160, -45}, {180, 50}), "0", 36, Color::White(),
+                              TextAnchor::MiddleLeft);
+  host->txtCoins = menu->txtCoin;
+
+  Button* play = ui::AddButton(*gui, "BtnPlay", ui::Place::At({0.5f, 0.3f}, {0, 0}, {260, 90}), "Play");
+  menu->gButtonPlay = play->gameObject();
+  OnClick(play, menu, &ButtonMenu::ButtonPlay);
+  Button* shop = ui::AddButton(*gui, "BtnShop", ui::Place::At({0.5f, 0.3f}, {-300, 0}, {220, 80}), "Shop");
+  OnClick(shop, menu, &ButtonMenu::CallShowShop);
+  Button* settings = ui::AddButton(*gui, "BtnSetting", ui::Place::At({0.5f, 0.3f}, {300, 0}, {220, 80}), "Settings");
+  OnClick(settings, menu, &ButtonMenu::ButtonSetting);
+  Button* quit = ui::AddButton(*gui, "BtnQuit", ui::Place::At({1, 1}, {-90, -45}, {150, 64}), "Quit");
+  OnClick(quit, menu, &ButtonMenu::ButtonQuit);
+  Button* event = ui::AddButton(*gui, "BtnEvent", ui::Place::At({0.5f, 0.3f}, {0, -110}, {260, 70}), "Christmas");
+  OnClick(event, menu, &ButtonMenu::LoadSceneNoelEvent);
+  menu->btnEvent = event->gameObject();
+
+  // The links along the bottom edge.
+  Button* terms = ui::AddButton(*gui, "BtnTerms", ui::Place::At({0, 0}, {110, 35}, {190, 50}), "Terms");
+  OnClick(terms, menu, &ButtonMenu::OpenTermsOfUse);
+  Button* privacy = ui::AddButton(*gui, "BtnPrivacy", ui::Place::At({0, 0}, {310, 35}, {190, 50}), "Privacy");
+  OnClick(privacy, menu, &ButtonMenu::PrivacyPolicy);
+  Button* group = ui::AddButton(*gui, "BtnCommunity", ui::Place::At({0, 0}, {510, 35}, {190, 50}), "Community");
+  OnClick(group, menu, &ButtonMenu::OpenJoinGroupFB);
+
+  // The reward screens down the left side; they open their panels in the host.
+  struct Reward {
+    const char* button;
+    const char* label;
+    const char* panel;
+    const char* title;
+    Ref<GameObject> UIMainMenuController::*field;
+  };
+  const Reward rewards[] = {
+      {"BtnDaily", "Daily", "PanelDaily", "Daily reward", &UIMainMenuController::panelDaily},
+      {"BtnFreeGift", "Free gift", "PanelFreeGift", "Free gift", &UIMainMenuController::panelFreeGift},
+      {"BtnSpin", "Wheel", "PanelSpin", "Lucky wheel", &UIMainMenuController::panelSpinLucky},
+      {"BtnQuest", "Quests", "PanelAchivie", "Quests", &UIMainMenuController::panelAchivie},
+      {"BtnProfile", "Profile", "PanelProfile", "Profile", &UIMainMenuController::panelProfile},
+  };
+  auto* notify = canvasObj->AddComponent<Notify>();
+  for (size_t i = 0; i < std::size(rewards); ++i) {
+    const Reward& r = rewards[i];
+    Button* b = ui::AddButton(*gui, r.button, ui::Place::At({0, 0.5f}, {110, 170 - float(i) * 85}, {190, 70}), r.label);
+    GameObject* panel = ui::AddStandInPanel(*canvasObj, r.panel, r.title);
+    host->*r.field = panel;
+    Ref<UIMainMenuController> h(host);
+    Ref<GameObject> p(panel);
+    b->onClick.AddListener([h, p] {
+      if (h.get()) h.get()->ShowPopup(p.get());
+    });
+    if (std::string(r.button) == "BtnDaily") notify->objNotiDaily = Badge(*b->gameObject());
+    if (std::string(r.button) == "BtnFreeGift") notify->objNotiFreeGift = Badge(*b->gameObject());
+  }
+  host->panelAllBulletsPack = ui::AddStandInPanel(*canvasObj, "PanelAllBullets", "All bullets");
+  host->panelComingSoon = ui::AddStandInPanel(*canvasObj, "PanelComingSoon", "Coming soon");
+  host->panelShowCongra = ui::AddStandInPanel(*canvasObj, "PanelCongratulation", "Congratulations");
+
+  // The shop (its own screen comes later).
+  GameObject* shopPanel = ui::AddStandInPanel(*canvasObj, "ShopPanel", "Shop");
+  menu->gShop = shopPanel;
+  for (Transform* child : shopPanel->transform()->children()) {
+    if (child->gameObject()->name != "BtnCloseShopPanel") continue;
+    child->gameObject()->name = "BtnCloseShop";
+    OnClick(child->gameObject()->GetComponent<Button>(), menu, &ButtonMenu::Close_Shop);
+  }
+
+  // Settings: the volumes and the two switches.
+  GameObject* setting = ui::Node(*canvasObj, "PanelSetting", ui::Place::Fill());
+  menu->gPanelSetting = setting;
+  setting->AddComponent<Image>("")->color = Color(0, 0, 0, 0.6f);
+  ui::AddImage(*setting, "Frame", ui::Place::Centre({0, 0}, {700, 480}), "ui_panel");
+  ui::AddText(*setting, "Title", ui::Place::Centre({0, 180}, {600, 70}), "Settings", 48, Color::FromBytes(60, 50, 80));
+  ui::AddText(*setting, "LabelMusic", ui::Place::Centre({-220, 90}, {180, 50}), "Music", 32, Color::FromBytes(60, 50, 80));
+  ui::AddText(*setting, "LabelSound", ui::Place::Centre({-220, 10}, {180, 50}), "Effects", 32,
+              Color::FromBytes(60, 50, 80));
+  menu->slMucis = ui::AddSlider(*setting, "SliderMusic", ui::Place::Centre({40, 90}, {300, 30}));
+  menu->slSound = ui::AddSlider(*setting, "SliderSound", ui::Place::Centre({40, 10}, {300, 30}));
+  GameObject* soundObj = GameObject::Create("SoundManager");
+  auto* sm = soundObj->AddComponent<SoundManager>();
+  sm->audioSource = soundObj->AddComponent<AudioSource>();
+  Button* musicOn = ui::AddButton(*setting, "BtnOnSound", ui::Place::Centre({270, 90}, {110, 50}), "On");
+  Button* musicOff = ui::AddButton(*setting, "BtnOffSound", ui::Place::Centre({270, 90}, {110, 50}), "Off");
+  Button* effectOn = ui::AddButton(*setting, "BtnOnEffect", ui::Place::Centre({270, 10}, {110, 50}), "On");
+  Button* effectOff = ui::AddButton(*setting, "BtnOffEffect", ui::Place::Centre({270, 10}, {110, 50}), "Off");
+  // The button shown is the state; pressing it switches to the other.
+  sm->btnOnSound = musicOn->gameObject();
+  sm->btnOffSound = musicOff->gameObject();
+  sm->btnOnEffect = effectOn->gameObject();
+  sm->btnOffEffect = effectOff->gameObject();
+  OnClick(musicOn, sm, &SoundManager::OffSound);
+  OnClick(musicOff, sm, &SoundManager::OnSound);
+  OnClick(effectOn, sm, &SoundManager::OffEffect);
+  OnClick(effectOff, sm, &SoundManager::OnEffect);
+  Button* closeSetting = ui::AddButton(*setting, "BtnCloseSetting", ui::Place::Centre({0, -160}, {220, 70}), "Close");
+  OnClick(closeSetting, menu, &ButtonMenu::ClosePanelSetting);
+  setting->SetActive(false);
+
+#ifdef TAMSO_DEBUG_TOOLS
+  Button* wipe = ui::AddButton(*gui, "BtnDelete", ui::Place::At({1, 0}, {-110, 35}, {190, 50}), "Delete all");
+  OnClick(wipe, host, &UIMainMenuController::DeleteAll);
+  menu->btnDelete = wipe->gameObject();
+  Button* hack = ui::AddButton(*gui, "BtnHackCoins", ui::Place::At({1, 0}, {-310, 35}, {190, 50}), "+1000");
+  OnClick(hack, menu, &ButtonMenu::Hack);
+  menu->btnHackCoins = hack->gameObject();
+#endif
 }
 
 const bool registered = [] {

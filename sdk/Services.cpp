@@ -1,11 +1,13 @@
 #include "sdk/Services.h"
 
+#include "sdk/FakeAds.h"
 #include "sdk/FakeAnalytics.h"
 #include "sdk/FakeAppFramework.h"
 #include "sdk/FakeLocalNotifications.h"
 #include "sdk/FakePush.h"
 #include "sdk/FakeRemoteSettings.h"
 #include "sdk/FakeSocial.h"
+#include "sdk/LocalAds.h"
 #include "sdk/LocalAnalytics.h"
 #include "sdk/LocalAppFramework.h"
 #include "sdk/LocalLocalNotifications.h"
@@ -24,6 +26,7 @@ struct Installed {
     std::shared_ptr<IPush> push;
     std::shared_ptr<ISocial> social;
     std::shared_ptr<ILocalNotifications> localNotifications;
+    std::shared_ptr<IAds> ads;
 };
 
 Installed& Current() {
@@ -48,6 +51,8 @@ ILocalNotifications& Services::LocalNotifications() {
     return Get<ILocalNotifications, LocalLocalNotifications>(Current().localNotifications);
 }
 
+IAds& Services::Ads() { return Get<IAds, LocalAds>(Current().ads); }
+
 void Services::InstallRemoteSettings(std::shared_ptr<IRemoteSettings> service) {
     Current().remoteSettings = std::move(service);
 }
@@ -61,6 +66,8 @@ void Services::InstallLocalNotifications(std::shared_ptr<ILocalNotifications> se
     Current().localNotifications = std::move(service);
 }
 
+void Services::InstallAds(std::shared_ptr<IAds> service) { Current().ads = std::move(service); }
+
 void Services::InstallLocal(const std::filesystem::path& dataDir, const LocalOptions& options) {
     InstallRemoteSettings(std::make_shared<LocalRemoteSettings>(
         dataDir, LocalRemoteSettings::Options{options.remoteFail, options.remoteDelayFrames}));
@@ -71,18 +78,23 @@ void Services::InstallLocal(const std::filesystem::path& dataDir, const LocalOpt
     social.fakeUser = options.socialFakeUser;
     InstallSocial(std::make_shared<LocalSocial>(dataDir, social));
     InstallLocalNotifications(std::make_shared<LocalLocalNotifications>(dataDir));
+    LocalAds::Options ads = LocalAds::ReadOptions(dataDir);
+    ads.autoClose = options.adsCloseThemselves;
+    InstallAds(std::make_shared<LocalAds>(ads));
 }
 
 FakeServices Services::InstallFakes() {
     FakeServices fakes{std::make_shared<FakeRemoteSettings>(), std::make_shared<FakeAnalytics>(),
                        std::make_shared<FakeAppFramework>(),   std::make_shared<FakePush>(),
-                       std::make_shared<FakeSocial>(),         std::make_shared<FakeLocalNotifications>()};
+                       std::make_shared<FakeSocial>(),         std::make_shared<FakeLocalNotifications>(),
+                       std::make_shared<FakeAds>()};
     InstallRemoteSettings(fakes.remoteSettings);
     InstallAnalytics(fakes.analytics);
     InstallAppFramework(fakes.appFramework);
     InstallPush(fakes.push);
     InstallSocial(fakes.social);
     InstallLocalNotifications(fakes.localNotifications);
+    InstallAds(fakes.ads);
     return fakes;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "sdk/IAds.h"
 #include "sdk/IAnalytics.h"
 #include "sdk/IAppFramework.h"
 #include "sdk/ILocalNotifications.h"
@@ -19,6 +20,7 @@ class FakeAppFramework;
 class FakePush;
 class FakeSocial;
 class FakeLocalNotifications;
+class FakeAds;
 
 // How the local services behave in play.
 struct LocalOptions {
@@ -28,6 +30,7 @@ struct LocalOptions {
     DependencyStatus dependencyStatus = DependencyStatus::Available;
     std::string pushToken = "local-push-token";
     bool socialFakeUser = false; // social login succeeds as a stand-in user
+    bool adsCloseThemselves = true; // a stand-in ad closes when its countdown ends (headless)
 };
 
 struct FakeServices {
@@ -37,6 +40,7 @@ struct FakeServices {
     std::shared_ptr<FakePush> push;
     std::shared_ptr<FakeSocial> social;
     std::shared_ptr<FakeLocalNotifications> localNotifications;
+    std::shared_ptr<FakeAds> ads;
 };
 
 // The installed implementation of each outside service. Until something is
@@ -50,6 +54,7 @@ public:
     static IPush& Push();
     static ISocial& Social();
     static ILocalNotifications& LocalNotifications();
+    static IAds& Ads();
 
     // A null pointer puts back the harmless default.
     static void InstallRemoteSettings(std::shared_ptr<IRemoteSettings> service);
@@ -58,6 +63,7 @@ public:
     static void InstallPush(std::shared_ptr<IPush> service);
     static void InstallSocial(std::shared_ptr<ISocial> service);
     static void InstallLocalNotifications(std::shared_ptr<ILocalNotifications> service);
+    static void InstallAds(std::shared_ptr<IAds> service);
 
     // The local services for play, writing into dataDir.
     static void InstallLocal(const std::filesystem::path& dataDir, const LocalOptions& options = {});

@@ -8,8 +8,8 @@ namespace {
 int gPumpHook = -1;
 }  // namespace
 
-void InstallServices(const std::string& dataDir, bool logAnalytics) {
-  sdk::Services::InstallLocal(dataDir, {.echoToStdout = logAnalytics});
+void InstallServices(const std::string& dataDir, bool logAnalytics, bool windowed) {
+  sdk::Services::InstallLocal(dataDir, {.echoToStdout = logAnalytics, .adsCloseThemselves = !windowed});
   sdk::MainThread::BindToCurrentThread();
   // Service callbacks arrive at the start of each frame, before the
   // behaviours run.

@@ -6,7 +6,9 @@
 // first frame.
 #include <string>
 
-void InstallServices(const std::string& dataDir, bool logAnalytics);
+// In a window a stand-in ad waits for the player's close; headless it closes
+// by itself when its countdown ends.
+void InstallServices(const std::string& dataDir, bool logAnalytics, bool windowed = false);
 
 // Stops the per-frame delivery and puts the harmless services back (tests).
 void RemoveServices();

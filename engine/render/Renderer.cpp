@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
 
@@ -88,7 +89,7 @@ void Renderer::DrawWorld(const Camera* camera) {
   SDL_RenderClear(sdl_);
   if (!camera) return;
   SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
-  for (SpriteRenderer* sr : DrawList()) DrawSpriteRenderer(*sr, *camera);
+  ShapeRenderer::DrawWithSprites(*this, *camera, DrawList(), [&](SpriteRenderer* sr) { DrawSpriteRenderer(*sr, *camera); });
 }
 
 void Renderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam) {

@@ -8,6 +8,8 @@ class DataLevelNoel {
 
   // The last Christmas level.
   static constexpr int maxLevel = 40;
+  // The last numbered level of this release.
+  static constexpr int levelUpdate = 41;
 
   // Whether the rate prompt belongs after winning the level, by the remote
   // settings "popup_rate_first_level" and "popup_rate_frequency".

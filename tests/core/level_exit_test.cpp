@@ -158,8 +158,12 @@ TEST_F(LevelExitTest, ALevelSceneWithoutALevelGoesBackToTheMap) {
 
 TEST_F(LevelExitTest, TheMapPlaysLevelOne) {
   SceneManager::LoadScene("mapMenu");
-  w->StepFrame();
-  ASSERT_TRUE(w->Tap("BtnLevel1"));
+  w->StepFrames(2);
+  // A new day opens the daily reward over the map first.
+  if (GameObject::Find("PanelDaily")) {
+    ASSERT_TRUE(w->Tap("BtnClosePanelDaily"));
+  }
+  ASSERT_TRUE(w->Tap("Level1"));
   w->StepFrames(2);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "MainPlay");
   EXPECT_EQ(GameData::level, 1);

@@ -60,9 +60,13 @@ TEST_P(LevelObjectFields, PropertiesReachTheirKind) {
   LevelReport report;
   report.toLog = false;
   LevelObjectRegistry::ApplyProperties(*g, props, "here", report);
-  if (r) EXPECT_FLOAT_EQ(r->speed, c.rollerSpeed);
-  if (r) EXPECT_EQ(r->count, c.count);
-  if (s) EXPECT_FLOAT_EQ(s->speed, c.sawSpeed);
+  if (r) {
+    EXPECT_FLOAT_EQ(r->speed, c.rollerSpeed);
+    EXPECT_EQ(r->count, c.count);
+  }
+  if (s) {
+    EXPECT_FLOAT_EQ(s->speed, c.sawSpeed);
+  }
   if (*c.error) {
     ASSERT_EQ(report.problems().size(), 1u);
     EXPECT_NE(report.problems()[0].what.find(c.error), std::string::npos) << report.problems()[0].what;
