@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <exception>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "art/GameArt.h"
@@ -283,9 +283,10 @@ void LevelBuilder::Build(const TiledMap& parsed, GameObject& root, LevelReport& 
     fixed = parsed;
     fixed->properties.Set({"worldTop", "float", {}, double(TiledMap::DEFAULT_WORLD_TOP)});
   }
+  const double tw = parsed.tileWidth > 0 ? parsed.tileWidth : 32, th = parsed.tileHeight > 0 ? parsed.tileHeight : 32;
   for (size_t i = 0; i < parsed.layers.size(); ++i) {
     const TiledTileLayer* t = parsed.layers[i].AsTileLayer();
-    if (!t || (InExtent(t->offsetX / 32) && InExtent(t->offsetY / 32))) continue;
+    if (!t || (InExtent(t->offsetX / tw) && InExtent(t->offsetY / th))) continue;
     report.Error("layer " + t->name, "bad offset: " + std::to_string(t->offsetX) + ", " + std::to_string(t->offsetY) +
                                          " is out of range; the layer is built without it");
     if (!fixed) fixed = parsed;
