@@ -77,8 +77,7 @@ const std::vector<LaunchOptions::Option>& LaunchOptions::Table() {
        [](O& o, const std::string&, std::string&) { return o.logAnalytics = true; }},
       {"--check-levels", false, "", "load every shipped level and report anything missing or malformed",
        [](O& o, const std::string&, std::string&) { return o.checkLevels = true; }},
-      {"--help", false, "", "print this help",
-       [](O& o, const std::string&, std::string&) { return o.help = true; }},
+      {"--help", false, "", "print this help", [](O& o, const std::string&, std::string&) { return o.help = true; }},
   };
   return table;
 }

@@ -15,8 +15,7 @@
 
 namespace {
 
-std::string Group(const std::string& name, const std::string& component, const std::string& type, int count,
-                  int& id) {
+std::string Group(const std::string& name, const std::string& component, const std::string& type, int count, int& id) {
   std::string s = R"({"type":"objectgroup","name":")" + name + R"(","properties":[)";
   if (!component.empty()) s += R"({"name":"component","type":"string","value":")" + component + R"("})";
   s += R"(],"objects":[)";

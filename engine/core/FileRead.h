@@ -8,8 +8,8 @@
 
 namespace engine {
 
-constexpr std::size_t MAX_CONTENT_FILE_BYTES = 16u << 20;   // levels, tilesets, text assets
-constexpr std::size_t MAX_SETTINGS_FILE_BYTES = 1u << 20;   // settings and scripts
+constexpr std::size_t MAX_CONTENT_FILE_BYTES = 16u << 20;  // levels, tilesets, text assets
+constexpr std::size_t MAX_SETTINGS_FILE_BYTES = 1u << 20;  // settings and scripts
 
 // The file's bytes into text. False, with why (no file name) in error, for a
 // missing or unreadable file, anything that is not a regular file, or a file

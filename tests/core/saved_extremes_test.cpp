@@ -57,12 +57,8 @@ TEST_F(SavedExtremes, AddsToSavedCountersStopAtTheEndsOfInt) {
     int stored, added, expected;
   };
   const Extreme extremes[] = {
-      {INT_MAX, 1, INT_MAX},
-      {INT_MAX, INT_MAX, INT_MAX},
-      {INT_MIN, -1, INT_MIN},
-      {INT_MIN, INT_MIN, INT_MIN},
-      {INT_MAX, INT_MIN, -1},
-      {INT_MAX - 5, 3, INT_MAX - 2},
+      {INT_MAX, 1, INT_MAX},       {INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, -1, INT_MIN},
+      {INT_MIN, INT_MIN, INT_MIN}, {INT_MAX, INT_MIN, -1},      {INT_MAX - 5, 3, INT_MAX - 2},
   };
   for (const Counter& k : counters) {
     for (const Extreme& e : extremes) {
@@ -103,8 +99,8 @@ TEST_F(SavedExtremes, PricesOfAnExtremeLevelCountStayInRange) {
 
 TEST_F(SavedExtremes, DateDifferencesOfHugeSavedDatesSaturate) {
   // Packed dates at the ends of what the store can hold.
-  const char* packed[] = {"9223372036854775807", "-9223372036854775808", "4611686018427387903",
-                          "-4611686018427387904", "0"};
+  const char* packed[] = {"9223372036854775807", "-9223372036854775808", "4611686018427387903", "-4611686018427387904",
+                          "0"};
   for (const char* text : packed) {
     SCOPED_TRACE(text);
     Prefs::SetString(K::FIRST_OPEN_TIME, text);

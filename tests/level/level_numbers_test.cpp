@@ -28,11 +28,16 @@ namespace {
 // start marker at (10, -3) and one more object written by the case.
 std::string Map(const std::string& mapProperties, const std::string& object, const std::string& offset = "0") {
   return R"({"type":"map","width":1,"height":1,"tilewidth":32,"tileheight":32,"orientation":"orthogonal",)"
-         R"("properties":[)" + mapProperties + R"(],"tilesets":[{"firstgid":1,"name":"t","image":"tiles_spring.png",)"
+         R"("properties":[)" +
+         mapProperties +
+         R"(],"tilesets":[{"firstgid":1,"name":"t","image":"tiles_spring.png",)"
          R"("tilewidth":32,"tileheight":32,"tilecount":4,"columns":4}],"layers":[)"
-         R"({"type":"tilelayer","name":"decor","width":1,"height":1,"data":[1],"offsetx":)" + offset + "},"
+         R"({"type":"tilelayer","name":"decor","width":1,"height":1,"data":[1],"offsetx":)" +
+         offset +
+         "},"
          R"({"type":"objectgroup","name":"markers","objects":[)"
-         R"({"id":1,"name":"start","type":"start","x":320,"y":288,"point":true},)" + object + "]}]}";
+         R"({"id":1,"name":"start","type":"start","x":320,"y":288,"point":true},)" +
+         object + "]}]}";
 }
 
 bool AllFinite(GameObject& root) {
@@ -58,18 +63,19 @@ TEST(LevelNumbers, OutOfRangeNumbersAreReportedAndTheRestBuilds) {
       {"y far out", "", R"({"id":2,"type":"limit","x":0,"y":-1e300,)" + point + "}", "bad position: y"},
       {"a huge checkpoint", "", R"({"id":2,"type":"checkpoint","x":0,"y":0,"width":1e39,"height":64})",
        "bad position: width"},
-      {"a polygon point far out", "", R"({"id":2,"type":"limit","x":0,"y":0,"polygon":[{"x":0,"y":0},)"
-                                      R"({"x":1e30,"y":0}]})",
+      {"a polygon point far out", "",
+       R"({"id":2,"type":"limit","x":0,"y":0,"polygon":[{"x":0,"y":0},)"
+       R"({"x":1e30,"y":0}]})",
        "bad position: a point"},
-      {"worldTop beyond float", R"({"name":"worldTop","type":"float","value":1e39})", "",
-       "bad property: worldTop"},
+      {"worldTop beyond float", R"({"name":"worldTop","type":"float","value":1e39})", "", "bad property: worldTop"},
       {"a float theme beyond 64 bits", R"({"name":"typeMap","type":"float","value":1e30})", "", "typeMap"},
       {"a tile layer offset far out", "", "", "bad offset", "1e300"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::testing::TestWorld world;
-    std::string text = Map(c.properties, c.object.empty() ? R"({"id":2,"type":"limit","x":64,"y":288})" : c.object, c.offset);
+    std::string text =
+        Map(c.properties, c.object.empty() ? R"({"id":2,"type":"limit","x":64,"y":288})" : c.object, c.offset);
     std::string error;
     auto map = TiledMap::Parse(text, {}, &error);
     ASSERT_TRUE(map) << error;
@@ -88,9 +94,7 @@ TEST(LevelNumbers, OutOfRangeNumbersAreReportedAndTheRestBuilds) {
     // The bad object (when there is one) is skipped; nothing else is.
     GameObject* markers = root->transform()->Find("markers")->gameObject();
     EXPECT_TRUE(markers->transform()->GetChild(0)->gameObject()->activeSelf());
-    if (!c.object.empty()) {
-      EXPECT_FALSE(markers->transform()->GetChild(1)->gameObject()->activeSelf());
-    }
+    if (!c.object.empty()) { EXPECT_FALSE(markers->transform()->GetChild(1)->gameObject()->activeSelf()); }
   }
 }
 
@@ -101,8 +105,7 @@ TEST(LevelNumbers, TheCheckGoesOnPastALevelNumberTooLargeForAnInt) {
   std::filesystem::create_directories(dir / "LevelObject");
   const auto shipped = Resources::AssetsDir();
   std::filesystem::copy_file(shipped / "LevelObject" / "Level1.tmj", dir / "LevelObject" / "Level1.tmj");
-  std::filesystem::copy_file(shipped / "LevelObject" / "Level1.tmj",
-                             dir / "LevelObject" / "Level99999999999.tmj");
+  std::filesystem::copy_file(shipped / "LevelObject" / "Level1.tmj", dir / "LevelObject" / "Level99999999999.tmj");
   Resources::SetAssetsDir(dir);
   LevelBuilder::ClearCache();
 
@@ -114,8 +117,7 @@ TEST(LevelNumbers, TheCheckGoesOnPastALevelNumberTooLargeForAnInt) {
 
   EXPECT_EQ(code, 1) << out.str();
   EXPECT_NE(out.str().find("LevelObject/Level1.tmj: ok"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("Level99999999999.tmj: error: level number 99999999999 is out of range"),
-            std::string::npos)
+  EXPECT_NE(out.str().find("Level99999999999.tmj: error: level number 99999999999 is out of range"), std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("1 level file(s), 1 error(s)"), std::string::npos) << out.str();
 }

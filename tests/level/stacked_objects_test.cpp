@@ -23,8 +23,11 @@ std::string Object(int id, const std::string& type, int x, const std::string& ex
 
 std::string Map(const std::string& group, const std::string& component, const std::string& objects) {
   return R"({"type":"map","width":40,"height":16,"tilewidth":32,"tileheight":32,"orientation":"orthogonal",)"
-         R"("tilesets":[],"layers":[{"type":"objectgroup","name":")" + group + R"(","properties":[)"
-         R"({"name":"component","type":"string","value":")" + component + R"("}],"objects":[)" + objects + "]}]}";
+         R"("tilesets":[],"layers":[{"type":"objectgroup","name":")" +
+         group +
+         R"(","properties":[)"
+         R"({"name":"component","type":"string","value":")" +
+         component + R"("}],"objects":[)" + objects + "]}]}";
 }
 
 TEST(StackedObjects, CopiesOnOneSpotAreSkippedAndReportedOncePerOriginal) {
@@ -32,17 +35,17 @@ TEST(StackedObjects, CopiesOnOneSpotAreSkippedAndReportedOncePerOriginal) {
     const char* name;
     std::string group, component;
     std::string objects;
-    int active;                // objects of the group still active once the group started
-    std::string reported;      // the one error, or none
+    int active;            // objects of the group still active once the group started
+    std::string reported;  // the one error, or none
   };
   std::string blocks;
   for (int i = 1; i <= 300; ++i) blocks += Object(i, "block", 320) + ",";
-  blocks += Object(301, "block", 352) + ",";                                                   // another spot
+  blocks += Object(301, "block", 352) + ",";  // another spot
   blocks += Object(302, "block", 320, R"(,"properties":[{"name":"tag","type":"string","value":"Block"}])");
   const Case cases[] = {
       {"stacked blocks", "bonusBlocks", "LoadBonusBlocks", blocks, 3, "299 copies of object 1 stacked on it"},
-      {"blocks side by side", "bonusBlocks", "LoadBonusBlocks",
-       Object(1, "block", 320) + "," + Object(2, "block", 352), 2, ""},
+      {"blocks side by side", "bonusBlocks", "LoadBonusBlocks", Object(1, "block", 320) + "," + Object(2, "block", 352),
+       2, ""},
       // Enemy markers are put away once their enemies are made; the copies
       // were reported by the builder and are not reported again.
       {"stacked enemy markers", "enemies", "LoadTiledEnemy",
@@ -74,9 +77,7 @@ TEST(StackedObjects, CopiesOnOneSpotAreSkippedAndReportedOncePerOriginal) {
     for (Transform* ch : group->transform()->children()) active += ch->gameObject()->activeSelf();
     EXPECT_EQ(active, c.active);
     // The one marker built reports its missing template; its copies report nothing.
-    if (c.component == "LoadTiledEnemy") {
-      EXPECT_EQ(Log::ErrorCount(), 1);
-    }
+    if (c.component == "LoadTiledEnemy") { EXPECT_EQ(Log::ErrorCount(), 1); }
   }
 }
 
