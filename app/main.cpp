@@ -42,13 +42,8 @@ int main(int argc, char** argv) {
     return CheckLevels(std::cout);
   }
 
-  if (!opt.inputFile.empty()) {
-    std::string scriptError;
-    if (!LoadInputScript(opt.inputFile, scriptError, opt.playLevel == 0)) {
-      std::fprintf(stderr, "%s\n", scriptError.c_str());
-      return 2;
-    }
-  }
+  // Without --play-level the script replays from the run's start.
+  if (!opt.inputFile.empty()) UseInputScript(opt.inputScript, opt.playLevel == 0);
   EnableEventLog(opt.logEvents);
 
   Random::Seed(opt.seed ? *opt.seed : uint32_t(std::random_device{}()));

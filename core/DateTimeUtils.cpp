@@ -1,5 +1,7 @@
 #include "core/DateTimeUtils.h"
 
+#include "core/Saturating.h"
+
 #include <charconv>
 #include <vector>
 
@@ -60,19 +62,19 @@ bool DateTimeUtils::Read(std::string_view text, DateTime& out) {
 int DateTimeUtils::GetDurationMinute(std::string_view text) {
   DateTime d;
   if (!Read(text, d)) return 0;
-  return int((d - engine::Clocks::Device()->Now()).TotalMinutes());
+  return saturating::Truncate((d - engine::Clocks::Device()->Now()).TotalMinutes());
 }
 
 int DateTimeUtils::GetDurationHours(std::string_view text) {
   DateTime d;
   if (!Read(text, d)) return 0;
-  return int((engine::Clocks::Device()->Now() - d).TotalHours());
+  return saturating::Truncate((engine::Clocks::Device()->Now() - d).TotalHours());
 }
 
 int DateTimeUtils::GetDurationDays(std::string_view text) {
   DateTime d;
   if (!Read(text, d)) return 0;
-  return int((engine::Clocks::Device()->Now() - d).TotalDays());
+  return saturating::Truncate((engine::Clocks::Device()->Now() - d).TotalDays());
 }
 
 void DateTimeUtils::AddTime(std::string_view, engine::TimeSpan) {}

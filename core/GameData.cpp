@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 
 #include "core/CameraFollow.h"
+#include "core/Saturating.h"
 #include "level/LevelBuilder.h"
 
 #include "engine/clock/Clock.h"
@@ -41,7 +42,7 @@ std::string GameData::RECoin(long long coins) {
 
 int GameData::GetTime(const engine::DateTime& date) {
   engine::TimeSpan span = engine::Clocks::Device()->Now() - date;
-  return int(span.TotalMinutes());
+  return saturating::Truncate(span.TotalMinutes());
 }
 
 namespace {

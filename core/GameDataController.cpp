@@ -1,9 +1,12 @@
 #include "core/GameDataController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/Constants.h"
 #include "core/GameData.h"
+#include "core/Saturating.h"
 #include "core/SavedDate.h"
 #include "core/SceneSingleton.h"
 #include "core/StringConstant.h"
@@ -52,10 +55,13 @@ void GameDataController::SetPriceNew() {
     engine::Log::ErrorOnce("GameDataController has no ItemInfo; coin prices left unchanged");
     return;
   }
-  int lv = (GameData::GetLevelUnlock() - 1) / 10 * 10;
-  GameData::coinBuyMush = item->itemMush.coin + lv * item->itemMush.indexIncreased;
-  GameData::coinBuyBomb = item->itemFlower.coin + lv * item->itemFlower.indexIncreased;
-  GameData::coinBuyRevive = item->revive.coin + lv * item->revive.indexIncreased;
+  // In 64 bits and clamped into int: a damaged level count gives the dearest
+  // price, never a wrapped one; a count below 1 gives the base price.
+  const int64_t lv = std::max<int64_t>(0, (int64_t{GameData::GetLevelUnlock()} - 1) / 10 * 10);
+  auto price = [lv](int coin, int step) { return saturating::ToInt(int64_t{coin} + lv * step); };
+  GameData::coinBuyMush = price(item->itemMush.coin, item->itemMush.indexIncreased);
+  GameData::coinBuyBomb = price(item->itemFlower.coin, item->itemFlower.indexIncreased);
+  GameData::coinBuyRevive = price(item->revive.coin, item->revive.indexIncreased);
 }
 
 void GameDataController::CheckTwoDay() {
@@ -105,12 +111,13 @@ void GameDataController::MigrateData() {
 int GameDataController::GetSlotSpin() { return Prefs::GetInt(K::COUNT_SLOT, 1); }
 void GameDataController::SetSlotSpin(int value) { Prefs::SetInt(K::COUNT_SLOT, value); }
 int GameDataController::GetCountSpin() { return Prefs::GetInt(K::COUNT_SPIN, 0); }
-void GameDataController::SetCountSpin(int n) { Prefs::SetInt(K::COUNT_SPIN, GetCountSpin() + n); }
+void GameDataController::SetCountSpin(int n) { Prefs::SetInt(K::COUNT_SPIN, saturating::Add(GetCountSpin(), n)); }
 int GameDataController::GetCountDieShowHidden(int level) {
   return Prefs::GetInt(std::string(K::CAN_SHOW_HIDDEN) + std::to_string(level), 0);
 }
 void GameDataController::AddCountDieShowHidden(int level, int n) {
-  Prefs::SetInt(std::string(K::CAN_SHOW_HIDDEN) + std::to_string(level), GetCountDieShowHidden(level) + n);
+  Prefs::SetInt(std::string(K::CAN_SHOW_HIDDEN) + std::to_string(level),
+                saturating::Add(GetCountDieShowHidden(level), n));
 }
 DateTime GameDataController::GetTimeSuggestConnectFB() {
   return GetDateTime(K::TIME_SUGGEST_CONNECT_FB, DateTime::MinValue());

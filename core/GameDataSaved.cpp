@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/Saturating.h"
 #include "core/SavedDate.h"
 #include "core/StringConstant.h"
 #include "engine/clock/Clock.h"
@@ -24,21 +25,21 @@ DateTime GameData::GetDateTime(std::string_view key, const DateTime& def) { retu
 void GameData::SetDateTime(std::string_view key, const DateTime& date) { saveddate::Write(key, date); }
 
 // Coins, levels, items and skins.
-void GameData::AddCoin(int n) { Prefs::SetInt(K::COINS, GetCoin() + n); }
+void GameData::AddCoin(int n) { Prefs::SetInt(K::COINS, saturating::Add(GetCoin(), n)); }
 int GameData::GetCoin() { return Prefs::GetInt(K::COINS, 0); }
 int GameData::GetLevelUnlock() { return Prefs::GetInt(K::GAME_LEVEL, 1); }
-void GameData::SetLevelUnlock(int n) { Prefs::SetInt(K::GAME_LEVEL, GetLevelUnlock() + n); }
+void GameData::SetLevelUnlock(int n) { Prefs::SetInt(K::GAME_LEVEL, saturating::Add(GetLevelUnlock(), n)); }
 int GameData::GetLevelStars(int level) { return Prefs::GetInt(Numbered(K::LEVEL_STARS, level), -1); }
 void GameData::SetLevelStars(int level, int stars) {
   Prefs::SetInt(Numbered(K::LEVEL_STARS, level), std::max(stars, GetLevelStars(level)));
 }
 int GameData::GetTotalStars() { return Prefs::GetInt(K::STAR_TOTAL, 0); }
-void GameData::AddStars(int n) { Prefs::SetInt(K::STAR_TOTAL, GetTotalStars() + n); }
+void GameData::AddStars(int n) { Prefs::SetInt(K::STAR_TOTAL, saturating::Add(GetTotalStars(), n)); }
 int GameData::GetSaveReward(int level) { return Prefs::GetInt(Numbered(K::REWARD_SAVED, level), 0); }
 void GameData::SetSaveReward(int value, int level) { Prefs::SetInt(Numbered(K::REWARD_SAVED, level), value); }
 int GameData::GetTotalItem(bool isBomb) { return Prefs::GetInt(isBomb ? K::ITEM_BOMB : K::ITEM_POWER, 0); }
 void GameData::SetPowerItem(int n, bool isBomb) {
-  Prefs::SetInt(isBomb ? K::ITEM_BOMB : K::ITEM_POWER, std::max(0, GetTotalItem(isBomb) + n));
+  Prefs::SetInt(isBomb ? K::ITEM_BOMB : K::ITEM_POWER, std::max(0, saturating::Add(GetTotalItem(isBomb), n)));
 }
 int GameData::GetSkin(int id) { return Prefs::GetInt(Numbered(K::SKIN, id), 0); }
 void GameData::SetSkin(int id, int value) { Prefs::SetInt(Numbered(K::SKIN, id), value); }
@@ -54,8 +55,10 @@ void GameData::SetTotalWatchSKin(int id, int value) { Prefs::SetInt(Numbered(K::
 int GameData::GetItemWatchAdsCount(int id) { return Prefs::GetInt(Numbered(K::ITEM_WATCH_ADS, id), 0); }
 void GameData::SetItemWatchAdsCount(int id, int total) { Prefs::SetInt(Numbered(K::ITEM_WATCH_ADS, id), total); }
 int GameData::GetCoinAddReward() { return Prefs::GetInt(K::ADD_COINS_ADS, 0); }
-void GameData::SetCoinAddReward(int n) { Prefs::SetInt(K::ADD_COINS_ADS, GetCoinAddReward() + n); }
-void GameData::SetDestroyableBlock(int n) { Prefs::SetInt(keyDestroyableBlock, GetDestroyableBlock() + n); }
+void GameData::SetCoinAddReward(int n) { Prefs::SetInt(K::ADD_COINS_ADS, saturating::Add(GetCoinAddReward(), n)); }
+void GameData::SetDestroyableBlock(int n) {
+  Prefs::SetInt(keyDestroyableBlock, saturating::Add(GetDestroyableBlock(), n));
+}
 int GameData::GetDestroyableBlock() { return Prefs::GetInt(keyDestroyableBlock, 0); }
 
 // Quests.

@@ -1,8 +1,11 @@
 #include "level/LevelBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "art/GameArt.h"
 #include "core/Layers.h"
@@ -43,18 +46,50 @@ bool ValidHidden(int64_t v) {
   }
 }
 
+// How far from the origin, in world units, anything in a level may stand:
+// far beyond any real level, and well inside what float positions and the
+// physics hold.
+constexpr double MAX_EXTENT = 100000;
+
+bool InExtent(double units) { return std::isfinite(units) && std::fabs(units) <= MAX_EXTENT; }
+
+// worldTop must leave every position a number; a missing one is the default.
+bool SaneWorldTop(const TiledMap& map) {
+  const TiledProperty* p = map.properties.Get("worldTop");
+  if (!p) return true;
+  std::optional<double> v = p->TryFloat();
+  return v && InExtent(*v);
+}
+
+// Why an object's numbers cannot be built into a place in the level; empty when they can.
+std::string OutOfExtent(const TiledMap& map, const TiledObject& o) {
+  const double tw = map.tileWidth > 0 ? map.tileWidth : 32, th = map.tileHeight > 0 ? map.tileHeight : 32;
+  auto show = [](const char* name, double v) { return std::string(name) + " " + std::to_string(v); };
+  if (!InExtent((o.x + o.offsetX) / tw)) return show("x", o.x);
+  if (!InExtent((o.y + o.offsetY) / th)) return show("y", o.y);
+  if (!InExtent(o.width / tw) || o.width < 0) return show("width", o.width);
+  if (!InExtent(o.height / th) || o.height < 0) return show("height", o.height);
+  if (!std::isfinite(o.rotation)) return show("rotation", o.rotation);
+  for (const auto* line : {&o.polygon, &o.polyline})
+    for (const TiledPoint& pt : *line)
+      if (!InExtent(pt.x / tw) || !InExtent(pt.y / th)) return "a point of its outline";
+  return {};
+}
+
 void ApplyMapProperties(const TiledMap& map, MapLevel& level, LevelReport& report) {
   using Kind = LevelObjectRegistry::FieldKind;
   for (const TiledProperty& p : map.properties) {
     std::string err;
     if (p.name == "worldTop") {
       if (!LevelObjectRegistry::CheckKind(p, Kind::Float, &err)) report.Error("map", "bad property: " + err);
+      else if (!SaneWorldTop(map)) report.Error("map", "bad property: worldTop " + p.ToText() + " is out of range");
     } else if (p.name == "typeMap" || p.name == "mapHidden") {
       if (!LevelObjectRegistry::CheckKind(p, Kind::Int, &err)) {
         report.Error("map", "bad property: " + err);
         continue;
       }
-      int64_t v = p.AsInt(static_cast<int64_t>(p.AsFloat()));
+      // Whole numbers beyond 64 bits (a float property of 1e30) are no kind either.
+      int64_t v = LevelObjectRegistry::IntValue(p).value_or(-1);
       if (p.name == "typeMap") {
         if (ValidTheme(v)) level.typeMap = static_cast<MapLevel::TypeMap>(v);
         else report.Error("map", "bad property: typeMap " + std::to_string(v) + " is no theme");
@@ -117,6 +152,13 @@ void BuildObject(GameObject& obj, const TiledMap& map, const TiledObject& o, con
   std::string where = ObjectPlace(o, g);
   LevelObjectContext ctx{map, o, g, report, where, theme};
   GameObject* groupObj = obj.transform()->parent()->gameObject();
+  if (std::string bad = OutOfExtent(map, o); !bad.empty()) {
+    report.Error(where, "bad position: " + bad + " is out of range; object skipped");
+    obj.transform()->SetLocalPosition({0, 0, 0});
+    obj.transform()->SetLocalEulerAngles({0, 0, 0});
+    obj.SetActive(false);
+    return;
+  }
   if (o.type.empty()) {
     report.Error(where, "object has no type");
     obj.SetActive(false);
@@ -149,10 +191,46 @@ void BuildObject(GameObject& obj, const TiledMap& map, const TiledObject& o, con
   LevelObjectRegistry::ApplyProperties(obj, o.properties, where, report);
 }
 
+// Identical objects stacked on one spot (a copy pasted in place, or a file
+// made to stall loading): the first is built, the copies are skipped and
+// reported once per original, so building and the first physics step stay
+// linear in the number of objects.
+class StackedCopies {
+ public:
+  // True when the object repeats one already built in this group.
+  bool IsCopy(const TiledObject& o) {
+    // The name is left out: renaming a copy does not unstack it.
+    std::string key = o.type;
+    for (double v : {o.x, o.y, o.width, o.height, o.rotation}) key += '\x1f' + std::to_string(v);
+    key += '\x1f' + std::to_string(o.gid) + '/' + std::to_string(o.flips);
+    for (const auto* line : {&o.polygon, &o.polyline})
+      for (const TiledPoint& pt : *line) key += '\x1f' + std::to_string(pt.x) + ',' + std::to_string(pt.y);
+    for (const TiledProperty& p : o.properties) key += '\x1f' + p.name + '=' + p.ToText();
+    auto [it, added] = seen_.try_emplace(std::move(key), copies_.size());
+    if (added) {
+      copies_.push_back({o.id, 0});
+      return false;
+    }
+    ++copies_[it->second].second;
+    return true;
+  }
+  void Report(const TiledObjectGroup& g, LevelReport& report) const {
+    for (const auto& [id, count] : copies_)
+      if (count > 0)
+        report.Error("layer " + g.name, std::to_string(count) + " copies of object " + std::to_string(id) +
+                                            " stacked on it; skipped");
+  }
+
+ private:
+  std::unordered_map<std::string, size_t> seen_;
+  std::vector<std::pair<int, int>> copies_;  // original id, copies skipped
+};
+
 // Enemy markers are checked once their properties are in: a boss number that
 // is not a whole number is an error, an enemy without a template yet a warning.
 void CheckEnemyGroup(GameObject& group, const TiledObjectGroup& g, LevelReport& report) {
-  std::vector<std::pair<std::string, std::vector<int>>> missing;  // template, object ids
+  std::vector<std::pair<std::string, std::vector<int>>> missing;  // template, object ids, in first-seen order
+  std::unordered_map<std::string, size_t> missingAt;
   size_t i = 0;
   for (Transform* ch : group.transform()->children()) {
     const TiledObject* o = i < g.objects.size() ? &g.objects[i] : nullptr;
@@ -167,9 +245,9 @@ void CheckEnemyGroup(GameObject& group, const TiledObjectGroup& g, LevelReport& 
     }
     std::string path = LoadTiledEnemy::ENEMY_PREFIX + name->templateName;
     if (Resources::HasTemplate(path)) continue;
-    auto it = std::find_if(missing.begin(), missing.end(), [&](auto& m) { return m.first == path; });
-    if (it == missing.end()) it = missing.insert(missing.end(), {path, {}});
-    it->second.push_back(o ? o->id : 0);
+    auto [at, added] = missingAt.try_emplace(path, missing.size());
+    if (added) missing.push_back({path, {}});
+    missing[at->second].second.push_back(o ? o->id : 0);
   }
   for (auto& [path, ids] : missing) {
     std::string list;
@@ -194,9 +272,28 @@ void AddKillZone(const TiledMap& map, GameObject& root) {
 
 }  // namespace
 
-void LevelBuilder::Build(const TiledMap& map, GameObject& root, LevelReport& report) {
+void LevelBuilder::Build(const TiledMap& parsed, GameObject& root, LevelReport& report) {
   auto* level = root.AddComponent<MapLevel>();
-  ApplyMapProperties(map, *level, report);
+  ApplyMapProperties(parsed, *level, report);
+  // Numbers that would put every tile or object out of place build from a
+  // copy at sound values: worldTop (reported above) at its default, a tile
+  // layer's offset far out at none.
+  std::optional<TiledMap> fixed;
+  if (!SaneWorldTop(parsed)) {
+    fixed = parsed;
+    fixed->properties.Set({"worldTop", "float", {}, double(TiledMap::DEFAULT_WORLD_TOP)});
+  }
+  const double tw = parsed.tileWidth > 0 ? parsed.tileWidth : 32, th = parsed.tileHeight > 0 ? parsed.tileHeight : 32;
+  for (size_t i = 0; i < parsed.layers.size(); ++i) {
+    const TiledTileLayer* t = parsed.layers[i].AsTileLayer();
+    if (!t || (InExtent(t->offsetX / tw) && InExtent(t->offsetY / th))) continue;
+    report.Error("layer " + t->name, "bad offset: " + std::to_string(t->offsetX) + ", " + std::to_string(t->offsetY) +
+                                         " is out of range; the layer is built without it");
+    if (!fixed) fixed = parsed;
+    auto* copy = std::get_if<TiledTileLayer>(&fixed->layers[i].content);
+    copy->offsetX = copy->offsetY = 0;
+  }
+  const TiledMap& map = fixed ? *fixed : parsed;
   const int theme = level->typeMap;
 
   TiledBuildHooks hooks;
@@ -230,10 +327,17 @@ void LevelBuilder::Build(const TiledMap& map, GameObject& root, LevelReport& rep
     }
     LevelObjectRegistry::ApplyProperties(obj, g.properties, where, report, {"component"});
   };
-  hooks.onObject = [&map, theme, &report](GameObject& obj, const TiledObject& o, const TiledObjectGroup& g) {
+  std::unordered_map<const TiledObjectGroup*, StackedCopies> stacked;
+  hooks.onObject = [&map, theme, &report, &stacked](GameObject& obj, const TiledObject& o, const TiledObjectGroup& g) {
+    if (stacked[&g].IsCopy(o)) {
+      obj.transform()->SetLocalPosition({0, 0, 0});
+      obj.SetActive(false);
+      return;
+    }
     BuildObject(obj, map, o, g, theme, report);
   };
-  hooks.afterObjectGroup = [&report](GameObject& obj, const TiledObjectGroup& g) {
+  hooks.afterObjectGroup = [&report, &stacked](GameObject& obj, const TiledObjectGroup& g) {
+    stacked[&g].Report(g, report);
     if (obj.GetComponent<LoadTiledEnemy>()) CheckEnemyGroup(obj, g, report);
   };
   BuildTiledTree(map, root, hooks);

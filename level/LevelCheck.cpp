@@ -1,6 +1,7 @@
 #include "level/LevelCheck.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -87,7 +88,14 @@ std::vector<std::pair<int, std::filesystem::path>> LevelFiles(const std::filesys
       stray.Error(e.path().filename().string(), "not a level name (Level<N>.tmj); the game never loads it");
       continue;
     }
-    out.emplace_back(std::stoi(stem.substr(5)), e.path());
+    // A number too large for a level is a finding, not a reason to stop.
+    int n = 0;
+    auto [end, err] = std::from_chars(stem.data() + 5, stem.data() + stem.size(), n);
+    if (err != std::errc() || end != stem.data() + stem.size()) {
+      stray.Error(e.path().filename().string(), "level number " + stem.substr(5) + " is out of range; the game never loads it");
+      continue;
+    }
+    out.emplace_back(n, e.path());
   }
   std::sort(out.begin(), out.end());
   return out;

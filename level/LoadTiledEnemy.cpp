@@ -65,7 +65,9 @@ void LoadTiledEnemy::Start() { StartRoutine(BuildAll()); }
 
 Routine LoadTiledEnemy::BuildAll() {
   std::vector<GameObject*> markers;
-  for (Transform* ch : transform()->children()) markers.push_back(ch->gameObject());
+  // Markers the level builder put away (bad ones, stacked copies) were reported there.
+  for (Transform* ch : transform()->children())
+    if (ch->gameObject()->activeSelf()) markers.push_back(ch->gameObject());
   for (GameObject* m : markers) BuildMarker(*m);
   co_await WaitForNextFrame{};
 }

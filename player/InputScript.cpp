@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -116,20 +116,27 @@ bool ParseInputScript(std::string_view text, const std::string& name, std::vecto
   return true;
 }
 
-bool LoadInputScript(const std::string& path, std::string& error, bool fromRunStart) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = "tamso: " + path + ": cannot read the file";
+bool ReadInputScript(const std::string& path, std::vector<ScriptedInput>& out, std::string& error) {
+  // A directory or a pipe is refused like a malformed script, not replayed as an empty one.
+  std::string text, why;
+  if (!ReadRegularFile(path, MAX_SETTINGS_FILE_BYTES, text, why)) {
+    error = "tamso: " + path + ": " + why;
     return false;
   }
-  std::stringstream buf;
-  buf << f.rdbuf();
-  std::vector<ScriptedInput> events;
-  if (!ParseInputScript(buf.str(), path, events, error)) return false;
+  return ParseInputScript(text, path, out, error);
+}
+
+void UseInputScript(std::vector<ScriptedInput> events, bool fromRunStart) {
   gScript = std::move(events);
   gLoaded = true;
   gFromRunStart = fromRunStart;
   InstallHook();
+}
+
+bool LoadInputScript(const std::string& path, std::string& error, bool fromRunStart) {
+  std::vector<ScriptedInput> events;
+  if (!ReadInputScript(path, events, error)) return false;
+  UseInputScript(std::move(events), fromRunStart);
   return true;
 }
 

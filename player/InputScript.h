@@ -27,11 +27,16 @@ struct ScriptedInput {
 bool ParseInputScript(std::string_view text, const std::string& name, std::vector<ScriptedInput>& out,
                       std::string& error);
 
-// Reads and parses the file up front. With fromRunStart the script replays
-// from the first scene on and its seconds count unscaled time since the run
-// began (so it can tap through the menus and past a pause); otherwise from
-// the first level start on, in game time. Returns false (and the error as
-// above, or "tamso: FILE: cannot read the file") when it cannot be used.
+// Reads and parses a script file: a regular file of at most 1 MiB. False
+// (and the error as above, or "tamso: FILE: why it cannot be read") when it
+// cannot be used.
+bool ReadInputScript(const std::string& path, std::vector<ScriptedInput>& out, std::string& error);
+// Replays the script. With fromRunStart it replays from the first scene on
+// and its seconds count unscaled time since the run began (so it can tap
+// through the menus and past a pause); otherwise from the first level start
+// on, in game time.
+void UseInputScript(std::vector<ScriptedInput> events, bool fromRunStart = false);
+// ReadInputScript, then UseInputScript on success.
 bool LoadInputScript(const std::string& path, std::string& error, bool fromRunStart = false);
 const std::vector<ScriptedInput>& LoadedInputScript();
 void ClearInputScript();

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "engine/core/FileRead.h"
+
 namespace sdk {
 
 std::string DumpLine(const nlohmann::ordered_json& value) {
@@ -55,6 +57,10 @@ std::string JsonLinesFile::Append(const nlohmann::ordered_json& value) {
         out_.clear();
     }
     return line;
+}
+
+bool ReadDataFile(const std::filesystem::path& path, std::string& text, std::string& why) {
+    return engine::ReadRegularFile(path, engine::MAX_SETTINGS_FILE_BYTES, text, why);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content) {

@@ -37,6 +37,10 @@ private:
     bool reportedError_ = false;
 };
 
+// Reads a file of the data folder (settings the player or a tool put there):
+// a regular file of at most 1 MiB. False with why (no file name) otherwise.
+bool ReadDataFile(const std::filesystem::path& path, std::string& text, std::string& why);
+
 // Replaces a file's content through a temporary file, so a crash leaves either
 // the old or the new content. Reports a failure on stderr and returns false.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "sdk/DataFiles.h"
 
 namespace sdk {
 
@@ -25,14 +25,12 @@ LocalAds::Options LocalAds::ReadOptions(const std::filesystem::path& dataDir) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return o;
     // Only a small regular file is read: a FIFO or a device would hang the boot.
-    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > 64 * 1024) {
-        std::cerr << "ads: " << path.string() << " is not a small regular file; ignored\n";
+    std::string text, why;
+    if (!ReadDataFile(path, text, why)) {
+        std::cerr << "ads: " << path.string() << " " << why << "; ignored\n";
         return o;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     auto bad = [&](const std::string& why) {
         std::cerr << "ads: " << path.string() << ": " << why << "; the defaults apply\n";
         return Options{};

@@ -1,10 +1,10 @@
 #include "sdk/LocalRemoteSettings.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "sdk/DataFiles.h"
 
 namespace sdk {
 
@@ -18,14 +18,12 @@ FetchStatus LocalRemoteSettings::ReadServerAnswer(ValueMap& values) const {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return FetchStatus::Success;
 
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::cerr << "remote settings: cannot read " << path.string() << "; fetch failed\n";
+    std::string text, why;
+    if (!ReadDataFile(path, text, why)) {
+        std::cerr << "remote settings: " << path.string() << " " << why << "; fetch failed\n";
         return FetchStatus::Failure;
     }
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         std::cerr << "remote settings: " << path.string()
                   << " is not a JSON object of key to value; fetch failed\n";

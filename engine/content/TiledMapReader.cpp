@@ -3,10 +3,8 @@
 // place; nothing thrown inside the reader leaves it.
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <mutex>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/TiledMap.h"
+#include "engine/core/FileRead.h"
 
 namespace engine {
 
@@ -42,16 +41,9 @@ std::string Show(const json& v) {
   return s;
 }
 
-bool ReadText(const fs::path& file, std::string& text) {
-  std::error_code ec;
-  if (fs::is_directory(file, ec)) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  text = ss.str();
-  return true;
+// Maps and tilesets are outside files: regular files of a bounded size only.
+bool ReadText(const fs::path& file, std::string& text, std::string& why) {
+  return ReadRegularFile(file, MAX_CONTENT_FILE_BYTES, text, why);
 }
 
 // Whether a value nests deeper than `limit`, found without recursion.
@@ -287,8 +279,8 @@ class Reader {
       std::string source = String(entry, "source", where);
       where = "tileset " + Quote(source);
       fs::path file = (mapDir_ / source).lexically_normal();
-      std::string text;
-      if (!ReadText(file, text)) Fail(where, "cannot open " + file.string());
+      std::string text, why;
+      if (!ReadText(file, text, why)) Fail(where, file.string() + ": " + why);
       json body;
       try {
         body = json::parse(text);
@@ -572,9 +564,9 @@ std::shared_ptr<const TiledMap> TiledMap::Load(const fs::path& file, std::string
     if (error) error->clear();
     return it->second;
   }
-  std::string text;
-  if (!ReadText(key, text)) {
-    if (error) *error = file.string() + ": cannot open the file";
+  std::string text, why;
+  if (!ReadText(key, text, why)) {
+    if (error) *error = file.string() + ": " + why;
     return nullptr;
   }
   auto map = ParseMap(text, file.string(), key, error);

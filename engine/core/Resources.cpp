@@ -1,10 +1,9 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -82,12 +81,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   for (const char* ext : {".json", ".txt", ""}) {
     auto file = AssetPath(std::string(path) + ext);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) continue;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    if (!std::filesystem::exists(file, ec) || std::filesystem::is_directory(file, ec)) continue;
+    std::string text, why;
+    if (ReadRegularFile(file, MAX_CONTENT_FILE_BYTES, text, why)) return text;
+    Log::ErrorOnce("text asset '" + std::string(path) + "': " + file.string() + " " + why);
+    return std::nullopt;
   }
   Log::ErrorOnce("text asset '" + std::string(path) + "' does not exist under " + AssetsDir().string());
   return std::nullopt;

@@ -64,8 +64,11 @@ TEST_F(ExecutableTest, WritesAScreenshotHeadless) {
 }
 
 TEST_F(ExecutableTest, BadOptionsExitWithTwoAndOneLine) {
-  for (const char* args : {"--frames nine", "--nonsense", "--seed", "--play-level 0"}) {
-    RunResult r = RunTamso(std::string(args) + " " + Data());
+  // A directory is no input script; --frames keeps a run that takes it short.
+  const std::string inputDir = "--headless --frames 5 --input '" + dir.string() + "'";
+  for (const std::string& args : {std::string("--frames nine"), std::string("--nonsense"), std::string("--seed"),
+                                  std::string("--play-level 0"), inputDir}) {
+    RunResult r = RunTamso(args + " " + Data());
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
   }
@@ -105,4 +108,38 @@ TEST_F(ExecutableTest, PlaysLevelOneHeadless) {
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("scene MainPlay\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("scene mapMenu"), std::string::npos) << r.out;
+}
+
+// The remote settings arrive once the level has started, so their level time
+// shows at the retry: run into the first pit, retry, and stand still.
+TEST_F(ExecutableTest, RemoteSettingsFileSetsTheLevelTimeOfTheRetry) {
+  struct Case {
+    const char* name;
+    const char* file;  // remote_settings.json, or none
+    int gameOvers;     // the pit's, and one more when the retry times out
+    bool reported;
+  };
+  const Case cases[] = {
+      {"no file", nullptr, 1, false},
+      {"a short level", R"({"level_duration": 3})", 2, false},
+      // Beyond what the level clock holds: the default, not a time-out at once.
+      {"too long for the clock", R"({"level_duration": 2147483648})", 1, true},
+      {"not a number", R"({"level_duration": "soon"})", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    if (c.file) std::ofstream(dir / "remote_settings.json") << c.file;
+    std::ofstream(dir / "run.txt") << "0.2 press right\n3.9 press jump\n4.3 release jump\n7.9 press jump\n"
+                                      "8.3 release jump\n17 tap BtnRestartOver\n";
+    RunResult r = RunTamso("--headless --play-level 1 --frames 1700 --seed 3 --log-events --input '" +
+                           (dir / "run.txt").string() + "' " + Data());
+    EXPECT_EQ(r.code, 0) << r.out;
+    size_t gameOvers = 0;
+    for (size_t at = r.out.find("event game_state GAMEOVER\n"); at != std::string::npos;
+         at = r.out.find("event game_state GAMEOVER\n", at + 1))
+      ++gameOvers;
+    EXPECT_EQ(gameOvers, size_t(c.gameOvers)) << r.out;
+    EXPECT_EQ(r.out.find("remote setting \"level_duration\"") != std::string::npos, c.reported) << r.out;
+  }
 }

@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputScriptFile, LoadsAFileAndReportsAMissingOne) {
   std::string error;
   EXPECT_FALSE(LoadInputScript("/nonexistent/dir/script.txt", error));
-  EXPECT_EQ(error, "tamso: /nonexistent/dir/script.txt: cannot read the file");
+  EXPECT_EQ(error, "tamso: /nonexistent/dir/script.txt: cannot open the file (No such file or directory)");
+  // A directory is no script, not an empty one.
+  EXPECT_FALSE(LoadInputScript(::testing::TempDir(), error));
+  EXPECT_EQ(error, "tamso: " + ::testing::TempDir() + ": is a directory, not a file");
 
   const std::string path = ::testing::TempDir() + "hero_input_script.txt";
   {

@@ -243,6 +243,58 @@ TEST_F(RemoteConfigManagerTest, UnusableRemoteValuesFallBackToTheDefaultWithOneE
   }
 }
 
+TEST_F(RemoteConfigManagerTest, RemoteNumbersOutsideWhatTheirReadersHoldFallBack) {
+  // Every whole-number key with the first and last value it takes; one past
+  // either end reads as the default, with one error line.
+  struct Range {
+    const char* key;
+    int64_t lowest;
+    int64_t highest;
+  };
+  constexpr int64_t INT_LIMIT = 2147483647;
+  const Range ranges[] = {
+      // The level clock is a float that counts down by whole seconds.
+      {"level_duration", 1, int64_t{1} << 24},
+      {"free_gift_timer_duration_hours", 1, INT_LIMIT / 3600},
+      {"first_interstitial_level", 0, INT_LIMIT},
+      {"interstitial_frequency_seconds", 0, INT_LIMIT},
+      {"shoot_price", 0, INT_LIMIT},
+      {"popup_rate_first_level", 0, INT_LIMIT},
+      {"popup_rate_frequency", -1, INT_LIMIT},
+      {"event_xmas_end_timestamp", 0, 253402300799},
+      {"free_lucky_spin_interval_seconds", 0, INT_LIMIT},
+      {"duration_suggest_connect_fb_hours", 0, INT_LIMIT / 3600},
+      {"xmas_event_video_price", 0, INT_LIMIT},
+      {"add_coins_after_spin", 0, INT_LIMIT},
+      {"total_ads_buy_all_bullets", 0, INT_LIMIT},
+  };
+  size_t numericKeys = 0;
+  for (const auto& [key, def] : RemoteConfigManager::Defaults()) numericKeys += std::holds_alternative<int64_t>(def);
+  EXPECT_EQ(std::size(ranges), numericKeys) << "a whole-number key without a range here";
+
+  for (const Range& r : ranges) {
+    const int64_t def = std::get<int64_t>(*RemoteConfigManager::FindDefault(r.key));
+    const std::pair<sdk::Value, bool> values[] = {
+        {r.lowest, true},          {r.highest, true},
+        {r.lowest - 1, false},     {r.highest + 1, false},
+        {double(r.highest) * 2, false},
+    };
+    for (const auto& [remote, usable] : values) {
+      SCOPED_TRACE(std::string(r.key) + " = " + sdk::ValueToString(remote));
+      SetUp();
+      fakes.remoteSettings->SetAnswer({{r.key, remote}});
+      RemoteConfigManager::InitRemoteConfig();
+      PumpAll();
+      const int64_t expected = usable ? *sdk::ValueToLong(remote) : def;
+      EXPECT_EQ(RemoteConfigManager::GetConfig(r.key).LongValue(), expected);
+      EXPECT_EQ(engine::Log::ErrorCount(), usable ? 0 : 1);
+      if (std::string(r.key) == "level_duration") {
+        EXPECT_EQ(GameData::totalTime, float(expected));
+      }
+    }
+  }
+}
+
 TEST_F(RemoteConfigManagerTest, LiveReadsAnswerOnlyAfterASuccessfulFetch) {
   struct Case {
     const char* name;
