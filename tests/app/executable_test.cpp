@@ -131,7 +131,7 @@ TEST_F(ExecutableTest, RemoteSettingsFileSetsTheLevelTimeOfTheRetry) {
     SetUp();
     if (c.file) std::ofstream(dir / "remote_settings.json") << c.file;
     std::ofstream(dir / "run.txt") << "0.2 press right\n3.9 press jump\n4.3 release jump\n7.9 press jump\n"
-                                      "8.3 release jump\n17 tap BtnRestartOver\n";
+                                      "8.3 release jump\n17 tap BtnReviveClose\n18 tap BtnRestartOver\n";
     RunResult r = RunTamso("--headless --play-level 1 --frames 1700 --seed 3 --log-events --input '" +
                            (dir / "run.txt").string() + "' " + Data());
     EXPECT_EQ(r.code, 0) << r.out;
