@@ -2,6 +2,8 @@
 // the map's first level, the pause panel's way back to the map.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/wait.h>
 
 #include <array>
@@ -34,7 +36,7 @@ std::vector<std::string> SceneLines(const std::string& text) {
 }  // namespace
 
 TEST(MenuPath, FromTheMainMenuThroughTheMapIntoLevelOneAndBack) {
-  auto dir = std::filesystem::temp_directory_path() / "tamso-menu-path";
+  auto dir = std::filesystem::temp_directory_path() / ("tamso-menu-path-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "run.txt") << SCRIPT;

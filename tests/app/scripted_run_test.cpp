@@ -3,6 +3,8 @@
 // from the game-over panel.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/wait.h>
 
 #include <array>
@@ -82,7 +84,7 @@ RunOutput Play(const std::filesystem::path& dir, const std::filesystem::path& sc
 }  // namespace
 
 TEST(ScriptedRun, DiesInThePitOnceAndTheRetryReloadsTheLevel) {
-  auto dir = std::filesystem::temp_directory_path() / "tamso-scripted-run";
+  auto dir = std::filesystem::temp_directory_path() / ("tamso-scripted-run-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   auto script = dir / "run.txt";
@@ -116,7 +118,7 @@ TEST(ScriptedRun, DiesInThePitOnceAndTheRetryReloadsTheLevel) {
 }
 
 TEST(ScriptedRun, AMalformedScriptLineStopsTheRunWithItsLineNumber) {
-  auto dir = std::filesystem::temp_directory_path() / "tamso-scripted-bad";
+  auto dir = std::filesystem::temp_directory_path() / ("tamso-scripted-bad-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto script = dir / "bad.txt";
   std::ofstream(script) << "0.5 press right\n1.0 jump\n";

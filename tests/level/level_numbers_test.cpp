@@ -4,6 +4,8 @@
 // reports each; the builder skips what is bad and builds the rest.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -100,7 +102,7 @@ TEST(LevelNumbers, OutOfRangeNumbersAreReportedAndTheRestBuilds) {
 
 TEST(LevelNumbers, TheCheckGoesOnPastALevelNumberTooLargeForAnInt) {
   engine::testing::TestWorld world;
-  const auto dir = std::filesystem::temp_directory_path() / "tamso-level-numbers";
+  const auto dir = std::filesystem::temp_directory_path() / ("tamso-level-numbers-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "LevelObject");
   const auto shipped = Resources::AssetsDir();

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +36,8 @@ TEST(TileSeams, ARowOfTilesHasNoGaps) {
   for (int step = 0; step < 40; ++step) {
     cam->transform()->SetPosition({0.137f + step * 0.0253f, 0, -10});
     w.StepFrame();
-    auto path = std::filesystem::temp_directory_path() / "tamso_tile_seams.png";
+    // One file per process: other runs of the suite may be drawing at the same time.
+    auto path = std::filesystem::temp_directory_path() / ("tamso_tile_seams_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(Application::SaveScreenshot(path.string(), 1280, 720));
     SDL_Surface* raw = IMG_Load(path.string().c_str());
     ASSERT_NE(raw, nullptr);
