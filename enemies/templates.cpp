@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "enemies/templates.h"
+
 #include "core/Layers.h"
 #include "enemies/Bird.h"
 #include "enemies/CheckMoveBack.h"
@@ -79,7 +81,12 @@ struct Body {
   Vec2 size;
   Vec2 offset;
   float gravity;
+  float friction = 0.4f;
 };
+
+// Walkers set their speed every step: no friction takes from it, and a
+// stomped shell is stopped by the stomp.
+constexpr float WALKER_FRICTION = 0;
 
 // The parts every tile-map enemy has.
 Enemy* BuildEnemy(GameObject& root, K kind, const Body& shape, const Look& look,
@@ -95,6 +102,7 @@ Enemy* BuildEnemy(GameObject& root, K kind, const Body& shape, const Look& look,
   body->constraints = RigidbodyConstraints::FreezeRotation;
   auto* box = root.AddComponent<BoxCollider>(shape.size);
   box->offset = shape.offset;
+  box->material.friction = shape.friction;
   auto* trigger = root.AddComponent<BoxCollider>(shape.size + Vec2{2 * TRIGGER_MARGIN, 2 * TRIGGER_MARGIN});
   trigger->offset = shape.offset;
   trigger->isTrigger = true;
@@ -128,14 +136,14 @@ void AddHead(GameObject& root, float y) {
 void BuildWalker(GameObject& root) {
   static const auto controller = Controller(
       {{"walk", {"walker_walk1", "walker_walk2"}, 0.4f, true}, {"die", {"walker_flat"}, 1, false}}, false);
-  BuildEnemy(root, K::WALK, {{0.7f, 0.8f}, {0, 0.07f}, 2}, {"enemy_", "walker_walk1"}, controller);
+  BuildEnemy(root, K::WALK, {{0.7f, 0.8f}, {0, 0.07f}, 2, WALKER_FRICTION}, {"enemy_", "walker_walk1"}, controller);
   AddHead(root, 0.45f);
 }
 
 void BuildTurtle(GameObject& root) {
   static const auto controller = Controller(
       {{"walk", {"turtle_walk1", "turtle_walk2"}, 0.5f, true}, {"die", {"turtle_shell"}, 1, false}}, false);
-  Enemy* e = BuildEnemy(root, K::WALK, {{0.7f, 0.8f}, {0, 0.07f}, 2}, {"enemy_", "turtle_walk1"}, controller);
+  Enemy* e = BuildEnemy(root, K::WALK, {{0.7f, 0.8f}, {0, 0.07f}, 2, WALKER_FRICTION}, {"enemy_", "turtle_walk1"}, controller);
   e->isTurtle = true;
   e->haveBoots = Enemy::HAVE_BOOTS::YES;
   e->armorType = Enemy::ARMOR_TYPE::HAVE;
@@ -175,13 +183,16 @@ void BuildFrog(GameObject& root) {
   BuildEnemy(root, K::FROG, {{0.7f, 0.6f}, {0, 0.02f}, 1}, {"enemy_", "frog_sit"}, controller);
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterEnemyTemplates() {
   const std::pair<const char*, void (*)(GameObject&)> all[] = {
       {"walker", BuildWalker}, {"turtle", BuildTurtle}, {"bird", BuildBird},
       {"fish", BuildFish},     {"jumper", BuildJumper}, {"frog", BuildFrog},
   };
   for (const auto& [name, build] : all) Resources::RegisterTemplate(std::string(PREFIX) + name, build);
-  return true;
-}();
+}
 
+namespace {
+const bool registered = (RegisterEnemyTemplates(), true);
 }  // namespace

@@ -4,6 +4,7 @@
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
 #include "player/TamsoPlayerController.h"
 
@@ -32,6 +33,13 @@ void CheckGround::OnTriggerEnter(Collider* other) {
   gameObject()->SetActive(false);
 }
 
+namespace {
+// A stomped shell stops where it is.
+void Stop(Enemy& e) {
+  if (RigidBody* b = e.rig.get()) b->SetVelocity({0, b->velocity().y});
+}
+}  // namespace
+
 void CheckGround::JumpUpSnail(Enemy& e, TamsoPlayerController* hero) {
   if (!e.isJumpUp) return;
   e.isJumpUp = false;
@@ -43,11 +51,13 @@ void CheckGround::JumpUpSnail(Enemy& e, TamsoPlayerController* hero) {
         a->Play("die");
       }
       e.turboBoots = T::BOOTS;
+      Stop(e);
     }
   } else if (e.totalHit == 0) {
     if (e.turboBoots == T::ACTIVE) {
       e.turboBoots = T::DEACTIVE;
       e.totalHit = 2;
+      Stop(e);
     } else if (e.turboBoots == T::BOOTS) {
       if (hero) e.CheckTurnBack(hero->transform());
       e.turboBoots = T::ACTIVE;
