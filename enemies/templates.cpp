@@ -143,7 +143,10 @@ void BuildWalker(GameObject& root) {
 void BuildTurtle(GameObject& root) {
   static const auto controller = Controller(
       {{"walk", {"turtle_walk1", "turtle_walk2"}, 0.5f, true}, {"die", {"turtle_shell"}, 1, false}}, false);
-  Enemy* e = BuildEnemy(root, K::WALK, {{0.7f, 0.8f}, {0, 0.07f}, 2, WALKER_FRICTION}, {"enemy_", "turtle_walk1"}, controller);
+  // Narrower than the walker: the shell's low probe ahead (0.4) reaches the
+  // hero's round foot when they touch.
+  Enemy* e = BuildEnemy(root, K::WALK, {{0.56f, 0.8f}, {0, 0.07f}, 2, WALKER_FRICTION}, {"enemy_", "turtle_walk1"},
+                        controller);
   e->isTurtle = true;
   e->haveBoots = Enemy::HAVE_BOOTS::YES;
   e->armorType = Enemy::ARMOR_TYPE::HAVE;

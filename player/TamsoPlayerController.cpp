@@ -371,6 +371,8 @@ namespace {
 constexpr Vec2 STOMP_BOUNCE{0, 6.5f}, STONE_BOUNCE{0, 7.5f};
 constexpr float STOMP_DEPTH_BIG = 0.54f, STOMP_DEPTH_SMALL = 0.44f;
 constexpr float STOMP_AHEAD = 0.24f, STOMP_BEHIND = -0.3f;
+// A kicked shell still overlaps the hero for a few frames as it leaves.
+constexpr double KICK_GRACE = 0.25;
 
 // The head probe's reach by power level: left, right, the two upper lines'
 // heights and the vertical line.
@@ -441,9 +443,11 @@ void TamsoPlayerController::HitByFoe(const char* log, bool clearShoot) {
 void TamsoPlayerController::KickShell(Enemy& e) {
   e.CheckTurnBack(transform());
   e.TurboMove();
-  // The kick used up this touch: the shell leaving it is no new hit.
+  // The kick used up this touch: the shell leaving him is no new hit.
   checkHitGrounded = false;
   gEnemyCollision = nullptr;
+  kickedShell_ = e.gameObject();
+  kickTime_ = Time::time;
 }
 
 void TamsoPlayerController::CheckHitDown() {
@@ -538,6 +542,7 @@ void TamsoPlayerController::CheckHitUp() {
 void TamsoPlayerController::CheckHitAhead() {
   GameObject* g = gEnemyCollision.get();
   if (!g || immotal) return;
+  if (g == kickedShell_.get() && Time::time - kickTime_ < KICK_GRACE) return;
   const bool shield = GameData::playerHasSheild;
   bool madeInvincible = false;
   if (auto* foe = g->GetComponent<EnemyBase>()) {

@@ -175,4 +175,7 @@ class TamsoPlayerController : public engine::Behaviour {
   float jumpTimeCounter = 0;
   engine::Ref<engine::RigidBody> body_;
   engine::RoutineHandle blinkRoutine_;
+  // The shell the hero just kicked, and when: it is no foe while it leaves him.
+  engine::Ref<engine::GameObject> kickedShell_;
+  double kickTime_ = -1;
 };
