@@ -1,5 +1,6 @@
 #include "enemies/EnemyBase.h"
 
+#include "core/EventDispatcher.h"
 #include "enemies/KillBookkeeping.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
@@ -26,3 +27,14 @@ void EnemyBase::OnDie() {
 }
 
 HurtOutcome EnemyBase::HurtPlayer(TamsoPlayerController* hero) { return HurtHero(hero); }
+
+void EnemyBase::Listen(EventID id, EventCallback callback) {
+  EventDispatcher::Instance()->RegisterListener(id, callback, this);
+  listeners_.emplace_back(id, std::move(callback));
+}
+
+void EnemyBase::OnDestroy() {
+  if (EventDispatcher::HasInstance())
+    for (const auto& [id, cb] : listeners_) EventDispatcher::Instance()->RemoveListener(id, cb);
+  listeners_.clear();
+}

@@ -6,6 +6,11 @@
 //   class Penguin : public EnemyBase {
 //     void OnDie() override { EnemyBase::OnDie(); KillBookkeeping::AddScore(); ... }
 //   };
+#include <utility>
+#include <vector>
+
+#include "core/EventCallback.h"
+#include "core/EventID.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "player/HurtRule.h"
@@ -29,8 +34,16 @@ class EnemyBase : public engine::Behaviour {
   // has its own variant.
   virtual HurtOutcome HurtPlayer(TamsoPlayerController* hero);
 
+  // Removes what Listen registered; a subclass's OnDestroy calls it first.
+  void OnDestroy() override;
+
  protected:
+  // Listens on the scene's event bus until this enemy is destroyed.
+  void Listen(EventID id, EventCallback callback);
   // The death's steps. The base's: a body falls (dynamic, gravity scale 2)
   // and the quest credit; no sound and no score.
   virtual void OnDie();
+
+ private:
+  std::vector<std::pair<EventID, EventCallback>> listeners_;
 };
