@@ -52,6 +52,18 @@ constexpr float FROG_HEAVY = 10;
 
 // The probes' reach.
 constexpr float AHEAD = 0.4f, DOWN = 0.5f, FEET = 0.35f;
+// Farther than this from the hero, the front probe cannot reach him and is
+// not cast (a hundred awake enemies cast a lot).
+constexpr float HERO_NEAR = 2;
+
+int MapMask() {
+  static const int mask = Layers::MaskOf("Map");
+  return mask;
+}
+int MapOrPlatformMask() {
+  static const int mask = Layers::MaskOf("Map") | Layers::MaskOf("Platform");
+  return mask;
+}
 
 }  // namespace
 
@@ -109,19 +121,16 @@ bool Enemy::isGround() const {
   Transform* g = groundCheck1.get();
   if (!g) return false;
   Vec2 from = XY(transform()->position()), to = XY(g->position());
-  return Probe(from, to, Layers::MaskOf("Map")) || Probe(from, to, Layers::MaskOf("Platform"));
+  return Probe(from, to, MapOrPlatformMask());
 }
 
 bool Enemy::CastMoveBack() {
   Transform* t = trCheckMoveBack.get();
-  isMoveBack = t && Probe(XY(transform()->position()), XY(t->position()), Layers::MaskOf("Map"));
+  isMoveBack = t && Probe(XY(transform()->position()), XY(t->position()), MapMask());
   return isMoveBack;
 }
 
-bool Enemy::FeetOnGround() const {
-  Vec3 p = transform()->position();
-  return Probe({p.x, p.y}, {p.x, p.y - FEET}, lmMap);
-}
+bool Enemy::FeetOnGround() const { return feetHit_; }
 
 void Enemy::SafeRemove() { gameObject()->SetActive(false); }
 
@@ -167,13 +176,20 @@ void Enemy::Step() {
   const float s = Facing();
   const Vec2 at{p.x, p.y};
   RigidBody* heroBody = h->body();
-  if (Probe(at, {p.x - AHEAD * s, p.y}, lmPlayer) && (turboBoots == T::NORMAL || turboBoots == T::ACTIVE) &&
-      heroBody && heroBody->velocity().y == 0 && !h->immotal && enemyState == S::RUNNING)
+  const Vec3 hp = h->transform()->position();
+  const bool heroNear = std::fabs(hp.x - p.x) <= HERO_NEAR && std::fabs(hp.y - p.y) <= HERO_NEAR;
+  if (heroNear && Probe(at, {p.x - AHEAD * s, p.y}, lmPlayer) &&
+      (turboBoots == T::NORMAL || turboBoots == T::ACTIVE) && heroBody && heroBody->velocity().y == 0 && !h->immotal &&
+      enemyState == S::RUNNING)
     ContactHero(h);
   if (isFlyingFish || IsDead()) return;
 
-  const bool down = Probe(at, {p.x, p.y - DOWN}, lmMap);
-  const bool ahead = Probe(at, {p.x - AHEAD * s, p.y}, lmMap);
+  // One cast down serves the down probe (0.5) and the feet probe (0.35).
+  const auto downHit = Physics::Linecast(at, {p.x, p.y - DOWN}, lmMap);
+  const bool down = downHit.has_value();
+  feetHit_ = down && downHit->distance <= FEET;
+  // The probe ahead is read by shelled walkers only.
+  const bool ahead = haveBoots == HAVE_BOOTS::YES && Probe(at, {p.x - AHEAD * s, p.y}, lmMap);
   if (down || enemyType == K::FLY || enemyType == K::SWIM || enemyType == K::JUMP) {
     if (isCheckDistance_) WalkerStep(ahead);
     else ShellStep(ahead);

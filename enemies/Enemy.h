@@ -115,4 +115,5 @@ class Enemy : public engine::Behaviour {
   engine::Ref<TamsoPlayerController> hero;
   float timeToJump = 0;
   bool credited_ = false;
+  bool feetHit_ = false;  // this step's feet probe
 };

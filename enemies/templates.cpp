@@ -42,9 +42,12 @@ constexpr int MAP_MASK = (1 << Layers::MAP) | (1 << Layers::PLATFORM) | (1 << La
 constexpr int HERO_MASK = 1 << Layers::HERO;
 constexpr int ENEMY_MASK = (1 << Layers::ENEMY) | (1 << Layers::AIR_ENEMY);
 
-// The trigger reaches this far past the body box: the hero touching the box
-// is inside it, his narrower foot trigger is not.
+// The trigger reaches this far past the body box at the sides and the top:
+// the hero touching the box is inside it, his narrower foot trigger is not.
+// Its bottom stays clear of the ground (the broad phase's margin too), so
+// it holds no contact with the ground it walks on.
 constexpr float TRIGGER_MARGIN = 0.04f;
+constexpr float TRIGGER_LIFT = 0.22f;
 constexpr Vec3 GROUND_CHECK{-0.45f, 0, 0};
 constexpr Vec3 MOVE_BACK_CHECK{-0.5f, -0.6f, 0};
 
@@ -103,8 +106,9 @@ Enemy* BuildEnemy(GameObject& root, K kind, const Body& shape, const Look& look,
   auto* box = root.AddComponent<BoxCollider>(shape.size);
   box->offset = shape.offset;
   box->material.friction = shape.friction;
-  auto* trigger = root.AddComponent<BoxCollider>(shape.size + Vec2{2 * TRIGGER_MARGIN, 2 * TRIGGER_MARGIN});
-  trigger->offset = shape.offset;
+  auto* trigger =
+      root.AddComponent<BoxCollider>(shape.size + Vec2{2 * TRIGGER_MARGIN, TRIGGER_MARGIN - TRIGGER_LIFT});
+  trigger->offset = shape.offset + Vec2{0, (TRIGGER_MARGIN + TRIGGER_LIFT) / 2};
   trigger->isTrigger = true;
 
   auto* anim = root.AddComponent<Animator>(std::move(controller));
