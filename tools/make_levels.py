@@ -124,6 +124,8 @@ def prop(name, type_, value):
 GROUND_Y = -3.0
 STAND_Y = -2.5      # a marker standing on the ground
 FLY_Y = -1.5        # a flyer's low point: it flies two units up from there
+ENEMY_Y = -2.65     # an enemy standing on the ground (its feet 0.35 below; a walker that
+                    # drops onto the ground from higher up falls fast enough to be knocked off)
 BLOCK_Y = -0.5      # blocks two tiles above the ground
 
 
@@ -146,7 +148,7 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     hidden = [(c + o, y) for c, y in hidden]
     bricks = [(c + o, y, s, b) for c, y, s, b in bricks]
     # An enemy is (kind, x) standing on the ground, or (kind, x, y).
-    enemies = [(e[0], e[1] + o, e[2] if len(e) > 2 else STAND_Y) for e in enemies]
+    enemies = [(e[0], e[1] + o, e[2] if len(e) > 2 else ENEMY_Y) for e in enemies]
     revives = [x + o for x in revives]
     checkpoint, finish, castle = checkpoint + o, finish + o, castle + o
     lv = Level(width)
