@@ -218,8 +218,8 @@ void Enemy::WalkerStep(bool aheadHit) {
   }
   if (bossType != BOSS_TYPE::MOVE) return;
   // The probe points turned with any turn above: blocked both ways turns back.
-  CastMoveBack();
-  if (isGround() || !isMoveBack) EnemyTurnBack();
+  // No ground ahead turns it without looking for a wall.
+  if (!CastMoveBack() || isGround()) EnemyTurnBack();
   if (enemyState == S::RUNNING && canMove) {
     if (turboBoots == T::BOOTS && armorType == ARMOR_TYPE::NO) return;
     if (RigidBody* b = rig.get()) b->SetVelocity({flip < 0 ? fishSpeed_ : -fishSpeed_, 0});
