@@ -467,5 +467,5 @@ void Enemy::OnCollisionEnter(const Collision& c) {
 void Enemy::OnCollisionExit(const Collision& c) {
   if (!c.gameObject || !c.gameObject->CompareTag(Tags::ENEMY)) return;
   if (BoxCollider* bc = box.get()) bc->isTrigger = false;
-  if (BoxCollider* ob = SolidBox(*c.gameObject)) ob->isTrigger = false;
+  if (BoxCollider* ob = c.gameObject->GetComponent<BoxCollider>()) ob->isTrigger = false;
 }
