@@ -87,15 +87,35 @@ void AchievementController::AddProgressQuestDestroyBlock(int idBlock) {
   }
 }
 
+namespace {
+std::vector<AchievementController::Reported>& Record() {
+  static std::vector<AchievementController::Reported> record;
+  return record;
+}
+}  // namespace
+
 void AchievementController::ReportEnemyBoss(const std::string& name, TypeQuest kind) {
+  Record().push_back({Reported::Entry::EnemyBoss, kind, name, 0});
   if (instance) instance->CheckQuestEnemyBoss(name, kind);
 }
 void AchievementController::Report(TypeQuest kind) {
+  Record().push_back({Reported::Entry::Progress, kind, "", 0});
   if (instance) instance->AddProgressQuest(kind);
 }
 void AchievementController::ReportDestroyBlock(int idBlock) {
+  Record().push_back({Reported::Entry::DestroyBlock, TypeQuest::destroy_block, "", idBlock});
   if (instance) instance->AddProgressQuestDestroyBlock(idBlock);
 }
+
+const std::vector<AchievementController::Reported>& AchievementController::Reports() { return Record(); }
+
+int AchievementController::CountEnemyBoss(const std::string& name) {
+  int n = 0;
+  for (const Reported& r : Record()) n += r.entry == Reported::Entry::EnemyBoss && r.name == name;
+  return n;
+}
+
+void AchievementController::ClearReports() { Record().clear(); }
 
 void AchievementController::UpdateNoti() {
   GameObject* badge = notiAchievement.get();

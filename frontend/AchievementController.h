@@ -47,9 +47,22 @@ class AchievementController : public engine::Behaviour {
   void AddProgressQuest(TypeQuest kind);
   void AddProgressQuestDestroyBlock(int idBlock);
   // Static forms for the game's callers: nothing happens without a tracker.
+  // Each report is also kept in the run's report record.
   static void ReportEnemyBoss(const std::string& name, TypeQuest kind);
   static void Report(TypeQuest kind);
   static void ReportDestroyBlock(int idBlock);
+
+  // The reports the game made, in order, whether or not a tracker heard them.
+  struct Reported {
+    enum class Entry { EnemyBoss, Progress, DestroyBlock };
+    Entry entry = Entry::Progress;
+    TypeQuest kind = TypeQuest::enemy;
+    std::string name;  // the killed object's name (EnemyBoss)
+    int idBlock = 0;   // DestroyBlock
+  };
+  static const std::vector<Reported>& Reports();
+  static int CountEnemyBoss(const std::string& name);
+  static void ClearReports();
 
   void UpdateNoti();
   void InitQuest();

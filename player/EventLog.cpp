@@ -1,8 +1,10 @@
 #include "player/EventLog.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/GameController.h"
+#include "core/GameData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "player/TamsoPlayerController.h"
@@ -15,6 +17,7 @@ int gLastHero = -1;
 int gLastGame = -1;
 const void* gLastHeroObj = nullptr;
 const void* gLastGameObj = nullptr;
+long long gLastScore = 0;
 
 void Write(const std::string& line) {
   if (gSink) {
@@ -42,6 +45,7 @@ void Watch() {
     }
     if (int(gc->gameState) != gLastGame) EventLog::NoteGameState(gc->gameState);
   }
+  EventLog::NoteScore();
 }
 
 void InstallHooks() {
@@ -59,6 +63,7 @@ void InstallHooks() {
 
 void EnableEventLog(bool on) {
   gEnabled = on;
+  gLastScore = std::llround(GameData::scores);
   if (on) InstallHooks();
 }
 
@@ -83,6 +88,13 @@ void NoteGameState(int state) {
   gLastGame = state;
   gLastGameObj = GameController::Instance;
   Emit("game_state", GameStateName(state));
+}
+
+void NoteScore() {
+  const long long total = std::llround(GameData::scores);
+  if (!gEnabled || total == gLastScore) return;
+  gLastScore = total;
+  Emit("score", std::to_string(total));
 }
 
 std::string HeroStateName(int state) {

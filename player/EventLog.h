@@ -1,11 +1,14 @@
 #pragma once
 // `tamso --log-events`: one line on standard output for each change of the
-// hero's state, each death, each change of the level's game state and each
-// scene load, so a scripted run can be checked from outside:
+// hero's state, each death, each change of the level's game state, each
+// scene load, each enemy death and each change of the score, so a scripted
+// run can be checked from outside:
 //   event hero_state MOVE_RIGHT
 //   event hero_die
 //   event game_state GAMEOVER
 //   event scene_load MainPlay
+//   event enemy_die walker
+//   event score 100
 #include <functional>
 #include <string>
 
@@ -20,6 +23,8 @@ void Emit(const std::string& kind, const std::string& value = "");
 // for the once-a-frame watch); the watch then does not repeat them.
 void NoteHeroState(int state);
 void NoteGameState(int state);
+// The score total (GameData.scores), when it differs from the last one written.
+void NoteScore();
 
 std::string HeroStateName(int state);
 std::string GameStateName(int state);

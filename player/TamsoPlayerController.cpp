@@ -9,6 +9,10 @@
 #include "core/MapHidden.h"
 #include "core/SceneSingleton.h"
 #include "core/SoundBase.h"
+#include "enemies/Bird.h"
+#include "enemies/BossBase.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -132,6 +136,9 @@ void TamsoPlayerController::UpdateStep() {
   // step and, together, leave the hero shown after the first period.
   if (isBlink && !blinkRoutine_.Running()) blinkRoutine_ = StartRoutine(Blink(BLINK_PERIOD));
 
+  // The foot trigger goes off at its stomp; it is armed again on the ground.
+  if (grounded)
+    if (GameObject* foot = footTrigger.get(); foot && !foot->activeSelf()) foot->SetActive(true);
   if (!grounded && !immotal && !chekHitBoss) {
     CheckHitDown();
     CheckHitUp();
@@ -358,13 +365,228 @@ void TamsoPlayerController::PlayerFly() {
   }
 }
 
+// --- the contact probes ------------------------------------------------------------
+
+namespace {
+
+constexpr Vec2 STOMP_BOUNCE{0, 6.5f}, STONE_BOUNCE{0, 7.5f};
+constexpr float STOMP_DEPTH_BIG = 0.54f, STOMP_DEPTH_SMALL = 0.44f;
+constexpr float STOMP_AHEAD = 0.24f, STOMP_BEHIND = -0.3f;
+// A kicked shell still overlaps the hero for a few frames as it leaves.
+constexpr double KICK_GRACE = 0.25;
+
+// The head probe's reach by power level: left, right, the two upper lines'
+// heights and the vertical line.
+struct HeadReach {
+  float left, right, up1, up2, vertical;
+};
+constexpr HeadReach HEAD_BIG{0.32f, 0.26f, 0.4f, 0.2f, 0.52f};
+constexpr HeadReach HEAD_SMALL{0.26f, 0.22f, 0.2f, 0.1f, 0.3f};
+
+bool TagHas(const GameObject& g, const char* part) { return g.tag.find(part) != std::string::npos; }
+
+bool IsShellAtRest(const Enemy& e) {
+  return e.turboBoots == Enemy::TURBOR_BOOTS::BOOTS || e.turboBoots == Enemy::TURBOR_BOOTS::DEACTIVE;
+}
+
+}  // namespace
+
 void TamsoPlayerController::JumpEnemy() {
-  // The stomp bounce: a short hop off the foe.
-  if (RigidBody* b = body()) b->SetVelocity({b->velocity().x, jumpForce * 0.6f});
+  if (GameData::playerHasSheild) return;
+  if (RigidBody* b = body()) b->SetVelocity(STOMP_BOUNCE);
 }
 
 void TamsoPlayerController::JumpEnemyStone() {
-  if (RigidBody* b = body()) b->SetVelocity({b->velocity().x, jumpForce * 0.4f});
+  if (GameData::playerHasSheild) return;
+  if (RigidBody* b = body()) b->SetVelocity(STONE_BOUNCE);
+}
+
+void TamsoPlayerController::StompKill(Enemy& enemy) {
+  if (enemy.IsDead()) return;
+  if (GameData::playerHasSheild) {
+    enemy.Die2();
+    return;
+  }
+  GameData::scores += 100;
+  EventLog::NoteScore();
+  enemy.Die();
+}
+
+void TamsoPlayerController::OnTriggerEnter(Collider* other) {
+  if (!other) return;
+  GameObject* g = other->gameObject();
+  if (!TagHas(*g, "Enemy") && !TagHas(*g, "BOSS")) return;
+  if (grounded) {
+    checkHitGrounded = true;
+    gEnemyCollision = g;
+  } else {
+    checkHitUp = true;
+  }
+}
+
+void TamsoPlayerController::OnTriggerExit(Collider*) {
+  checkHitGrounded = checkHitUp = false;
+  gEnemyCollision = nullptr;
+}
+
+void TamsoPlayerController::HitByFoe(const char* log, bool clearShoot) {
+  if (GameData::playerHasMush || GameData::playerCanShoot) {
+    immotal = true;
+    GameData::playerHasMush = GameData::playerCanShoot = false;
+    if (FunctionItem* it = item.get()) it->SetPlayerNormal();
+    if (clearShoot) SetAnimBool("shoot", false);
+    return;
+  }
+  Log::Info(log);
+  if (PlayerDie* d = playerDie.get()) d->Die();
+}
+
+void TamsoPlayerController::KickShell(Enemy& e) {
+  e.CheckTurnBack(transform());
+  e.TurboMove();
+  // The kick used up this touch: the shell leaving him is no new hit.
+  checkHitGrounded = false;
+  gEnemyCollision = nullptr;
+  kickedShell_ = e.gameObject();
+  kickTime_ = Time::time;
+}
+
+void TamsoPlayerController::CheckHitDown() {
+  const float depth = GameData::playerHasMush ? STOMP_DEPTH_BIG : STOMP_DEPTH_SMALL;
+  const Vec3 p = transform()->position();
+  const float s = transform()->localScale().x;
+  std::optional<RaycastHit>* hits[] = {&hitEnemy1, &hitEnemy2, &hitEnemy3};
+  const float dx[] = {0, STOMP_AHEAD * s, STOMP_BEHIND * s};
+  for (int i = 0; i < 3; ++i) *hits[i] = Physics::Linecast({p.x + dx[i], p.y}, {p.x + dx[i], p.y - depth}, lmEnemy);
+  for (auto* h : hits)
+    if (*h) {
+      CheckDownEnemy((*h)->gameObject);
+      return;
+    }
+}
+
+void TamsoPlayerController::CheckDownEnemy(GameObject* gEnemy) {
+  PlayerDie* d = playerDie.get();
+  if (!gEnemy || (d && d->die)) return;
+  if (auto* foe = gEnemy->GetComponent<EnemyBase>()) {
+    JumpEnemy();
+    foe->Hurt();
+  }
+  if (auto* boss = gEnemy->GetComponent<BossBase>()) {
+    Log::Error("hurt");
+    boss->Hurt();
+    JumpEnemy();
+  }
+  if (isHaveImmortal || grounded) return;
+  if (auto* bird = gEnemy->GetComponent<Bird>()) {
+    Enemy* e = gEnemy->GetComponent<Enemy>();
+    if (bird->isSpider) {
+      if (!bird->isInGround) {
+        JumpEnemy();
+        bird->SpiderHurt();
+      } else if (BoxCollider* box = gEnemy->GetComponent<BoxCollider>(); box && box->enabled()) {
+        JumpEnemy();
+        gEnemy->layer = 23;
+        bird->SpiderHurt();
+      }
+    } else {
+      JumpEnemy();
+      bird->moveDir = Bird::NORMAL;
+      if (RigidBody* b = gEnemy->GetComponent<RigidBody>()) b->gravityScale = 5;
+      if (e) e->Die2();
+    }
+  } else if (auto* e = gEnemy->GetComponent<Enemy>()) {
+    if (e->haveBoots == Enemy::HAVE_BOOTS::NO) {
+      JumpEnemy();
+      StompKill(*e);
+    } else if (e->armorType == Enemy::ARMOR_TYPE::DANGER && !immotal) {
+      if (GameData::playerHasSheild) e->Die2();
+      else HitByFoe("Die1", true);
+    }
+  }
+}
+
+void TamsoPlayerController::CheckHitUp() {
+  if (!checkHitUp) return;
+  const HeadReach& r = GameData::playerHasMush ? HEAD_BIG : HEAD_SMALL;
+  const Vec3 p = transform()->position();
+  hitAH1 = Physics::Linecast({p.x - r.left, p.y}, {p.x + r.right, p.y}, lmEnemy);
+  hitAH2 = Physics::Linecast({p.x - r.left, p.y + r.up1}, {p.x + r.right, p.y + r.up1}, lmEnemy);
+  hitAH3 = Physics::Linecast({p.x - r.left, p.y + r.up2}, {p.x + r.right, p.y + r.up2}, lmEnemy);
+  hitUP1 = Physics::Linecast({p.x, p.y}, {p.x, p.y + r.vertical}, lmEnemy);
+  GameObject* g = nullptr;
+  for (auto* h : {&hitAH1, &hitAH2, &hitAH3, &hitUP1})
+    if (*h) {
+      g = (*h)->gameObject;
+      break;
+    }
+  if (!g) return;
+  const bool shield = GameData::playerHasSheild;
+  if (auto* boss = g->GetComponent<BossBase>()) {
+    if (shield) boss->Die();
+    else if (!immotal) HitByFoe("Die2", false);
+  } else if (auto* foe = g->GetComponent<EnemyBase>()) {
+    if (shield) foe->Die();
+    else if (!immotal) HitByFoe("di\u00ea ", false);
+  } else if (auto* bird = g->GetComponent<Bird>()) {
+    if (shield) {
+      if (bird->isSpider && g->transform()->childCount() > 0) g->transform()->GetChild(0)->gameObject()->SetActive(false);
+      bird->isDie = true;
+      bird->moveDir = Bird::NORMAL;
+      if (Enemy* e = g->GetComponent<Enemy>()) e->Die2();
+    } else if (!immotal) {
+      HitByFoe("Die3", false);
+    }
+  }
+}
+
+void TamsoPlayerController::CheckHitAhead() {
+  GameObject* g = gEnemyCollision.get();
+  if (!g || immotal) return;
+  if (g == kickedShell_.get() && Time::time - kickTime_ < KICK_GRACE) return;
+  const bool shield = GameData::playerHasSheild;
+  bool madeInvincible = false;
+  if (auto* foe = g->GetComponent<EnemyBase>()) {
+    if (shield) foe->Die();
+    else HitByFoe("Die44", true);
+    madeInvincible = immotal;
+  }
+  if (auto* boss = g->GetComponent<BossBase>(); boss && !chekHitBoss) {
+    if (shield) boss->Die();
+    else if (!immotal) HitByFoe("Die 5", true);
+    madeInvincible = immotal;
+  }
+  if (!grounded || IsDead()) return;
+  if (auto* bird = g->GetComponent<Bird>()) {
+    if (shield) {
+      bird->moveDir = Bird::NORMAL;
+      if (Enemy* e = g->GetComponent<Enemy>()) e->Die2();
+    } else if (!immotal) {
+      HitByFoe("Die 5", true);
+    }
+    return;
+  }
+  Enemy* e = g->GetComponent<Enemy>();
+  if (!e || !isGrounded()) return;
+  if (shield) {
+    e->Die2();
+  } else if (madeInvincible) {
+    if (IsShellAtRest(*e)) KickShell(*e);
+  } else if (!(GameData::playerHasMush || GameData::playerCanShoot)) {
+    if (IsShellAtRest(*e)) {
+      Log::Error("Snail Turbo move");
+      KickShell(*e);
+    } else if (e->bossType == Enemy::BOSS_TYPE::STAND && e->turboBoots != Enemy::TURBOR_BOOTS::NORMAL) {
+    } else {
+      HitByFoe(e->bossType == Enemy::BOSS_TYPE::STAND ? "Die10" : "Die9", true);
+    }
+  } else if (e->armorType == Enemy::ARMOR_TYPE::DANGER) {
+    HitByFoe("", true);
+  } else if (IsShellAtRest(*e)) {
+    KickShell(*e);
+  } else if (e->totalHit >= 2 || e->turboBoots == Enemy::TURBOR_BOOTS::NORMAL) {
+    HitByFoe("", true);
+  }
 }
 
 // --- shield and invincibility -------------------------------------------------------

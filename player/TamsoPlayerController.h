@@ -2,6 +2,7 @@
 // The hero: run, jump with its hold time, swim, trampoline bounce, balloon
 // flight, sit, facing and the ground probe, plus the shield and invincibility
 // countdowns and the blink. The per-frame update step runs every frame.
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -19,6 +20,7 @@ class RigidBody;
 class SpriteRenderer;
 }  // namespace engine
 class CloundMap;
+class Enemy;
 class FunctionItem;
 class MapHidden;
 class PlayerDie;
@@ -61,9 +63,18 @@ class TamsoPlayerController : public engine::Behaviour {
   bool isRight = true;
   engine::Vec3 vPos;
   std::string _strMinus;
-  // Set by the probes and bosses (contact rules live with them).
+  // The contact probes: what the stomp and head probes hit (the enemies, the
+  // airborne enemies, the mid-size enemies and the bosses), their last hits,
+  // and the foe trigger that touched the hero (grounded: the side probe's
+  // foe; airborne: the head probe runs).
+  int lmEnemy = (1 << 11) | (1 << 12) | (1 << 18) | (1 << 25);
+  std::optional<engine::RaycastHit> hitEnemy1, hitEnemy2, hitEnemy3;
+  std::optional<engine::RaycastHit> hitAH1, hitAH2, hitAH3, hitUP1;
   bool chekHitBoss = false;
   bool checkHitGrounded = false;
+  bool checkHitUp = false;
+  engine::Ref<engine::GameObject> gEnemyCollision;
+  engine::Ref<engine::GameObject> footTrigger;  // the CheckGround child
   // Set by the flag pole.
   bool isCanEarnBonus = false;
   int scoreBonus = 0;
@@ -94,6 +105,8 @@ class TamsoPlayerController : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void OnTriggerEnter(engine::Collider* other) override;
+  void OnTriggerExit(engine::Collider* other) override;
 
   // Controls.
   void MovePlayer(float dirX);
@@ -108,9 +121,13 @@ class TamsoPlayerController : public engine::Behaviour {
   void PlayerMoveRight();
   void ResetPlayerPos();
   void SetPlayer();
-  // The stomp bounce and its stone variant (the probes call them).
+  // The stomp bounce (0, 6.5) and its stone variant (0, 7.5); nothing while
+  // the shield is on. Foes call it after their own stomp checks.
   void JumpEnemy();
   void JumpEnemyStone();
+  // A stomp's kill of a tile-map enemy: +100 and Die (Die2, which scores
+  // itself, under the shield), once for the enemy.
+  void StompKill(Enemy& enemy);
 
   // Queries.
   bool isGrounded() const { return grounded; }
@@ -129,10 +146,11 @@ class TamsoPlayerController : public engine::Behaviour {
   void ActiveShield();
   void ShieldOff();
 
-  // The contact probes (their rules live with the enemies' code).
-  void CheckHitDown() {}
-  void CheckHitUp() {}
-  void CheckHitAhead() {}
+  // The contact probes: the stomp, the head bump and the side touch.
+  void CheckHitDown();
+  void CheckDownEnemy(engine::GameObject* gEnemy);
+  void CheckHitUp();
+  void CheckHitAhead();
 
   engine::RigidBody* body() const;
 
@@ -149,8 +167,15 @@ class TamsoPlayerController : public engine::Behaviour {
   engine::Routine CheckImmortalState();
   engine::Routine Blink(float period);
   void SetBodyShown(bool on);
+  // A foe's touch on an unshielded hero: big or fire power shrinks him (and
+  // makes him invincible), otherwise he dies with the log line.
+  void HitByFoe(const char* log, bool clearShoot);
+  void KickShell(Enemy& e);
 
   float jumpTimeCounter = 0;
   engine::Ref<engine::RigidBody> body_;
   engine::RoutineHandle blinkRoutine_;
+  // The shell the hero just kicked, and when: it is no foe while it leaves him.
+  engine::Ref<engine::GameObject> kickedShell_;
+  double kickTime_ = -1;
 };

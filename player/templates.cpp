@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/HoldButton.h"
 #include "player/BtnAction.h"
+#include "player/CheckGround.h"
 #include "player/FunctionItem.h"
 #include "player/HeroFigure.h"
 #include "player/PlayerDie.h"
@@ -44,6 +45,8 @@ constexpr Vec2 BODY_SIZE{0.56f, 0.5f}, BODY_OFFSET{0, 0.05f};
 constexpr float FOOT_RADIUS = 0.2f;
 constexpr Vec2 FOOT_OFFSET{0, -0.15f};
 constexpr float FEET_Y = -0.35f;         // where the figure stands
+constexpr Vec2 FOOT_TRIGGER_SIZE{0.3f, 0.1f};
+constexpr float FOOT_TRIGGER_Y = -0.33f;
 constexpr float DRAWING_CENTRE = 0.4f;   // the small drawing's centre above the feet
 
 // The layers the ground probe stands on: the ground, platforms and blocks.
@@ -112,6 +115,15 @@ void BuildHero(GameObject& root) {
   die->boxBody = bodyBox;
   die->boxFoot = foot;
   hero->playerDie = die;
+
+  // Child 3: the foot trigger that stomps tile-map enemies, narrower than the
+  // body so a side touch never reaches it.
+  GameObject* foot3 = GameObject::Create("CheckGround", root.transform());
+  foot3->layer = Layers::HERO;
+  foot3->transform()->SetLocalPosition({0, FOOT_TRIGGER_Y, 0});
+  foot3->AddComponent<BoxCollider>(FOOT_TRIGGER_SIZE)->isTrigger = true;
+  foot3->AddComponent<CheckGround>();
+  hero->footTrigger = foot3;
 
   root.AddComponent<TestControllEditor>();
   root.AddComponent<TamsoAction>();

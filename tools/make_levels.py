@@ -123,6 +123,9 @@ def prop(name, type_, value):
 
 GROUND_Y = -3.0
 STAND_Y = -2.5      # a marker standing on the ground
+FLY_Y = -1.5        # a flyer's low point: it flies two units up from there
+ENEMY_Y = -2.65     # an enemy standing on the ground (its feet 0.35 below; a walker that
+                    # drops onto the ground from higher up falls fast enough to be knocked off)
 BLOCK_Y = -0.5      # blocks two tiles above the ground
 
 
@@ -144,7 +147,8 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     bonus = [(c + o, y) for c, y in bonus]
     hidden = [(c + o, y) for c, y in hidden]
     bricks = [(c + o, y, s, b) for c, y, s, b in bricks]
-    enemies = [(k, x + o) for k, x in enemies]
+    # An enemy is (kind, x) standing on the ground, or (kind, x, y).
+    enemies = [(e[0], e[1] + o, e[2] if len(e) > 2 else ENEMY_Y) for e in enemies]
     revives = [x + o for x in revives]
     checkpoint, finish, castle = checkpoint + o, finish + o, castle + o
     lv = Level(width)
@@ -167,7 +171,7 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
         lv.obj("castle", "castle", castle + 0.5, GROUND_Y),
     ]
     lv.group("markers", markers)
-    lv.group("enemies", [lv.obj(kind, kind, x + 0.5, STAND_Y) for kind, x in enemies],
+    lv.group("enemies", [lv.obj(kind, kind, x + 0.5, y) for kind, x, y in enemies],
              [prop("component", "string", "LoadTiledEnemy")])
     lv.group("bonusBlocks", [lv.obj("bonus", "block", c + 0.5, y) for c, y in bonus],
              [prop("component", "string", "LoadBonusBlocks"), prop("objType", "int", 0)])
@@ -213,8 +217,9 @@ LEVELS = {
             hidden=[(40, BLOCK_Y), (114, BLOCK_Y)],
             bricks=[(11, BLOCK_Y, 0, ""), (13, BLOCK_Y, 0, ""), (35, BLOCK_Y, 0, "coin"),
                     (37, BLOCK_Y, 0, ""), (111, BLOCK_Y, 0, "mush"), (113, BLOCK_Y, 0, "")],
-            enemies=[("walker", 16), ("walker", 26), ("turtle", 42), ("walker", 52), ("walker", 78),
-                     ("turtle", 92), ("walker", 106), ("walker", 116), ("turtle", 134), ("walker", 146)],
+            enemies=[("walker", 16), ("walker", 26), ("frog", 36), ("turtle", 42), ("walker", 52), ("walker", 78),
+                     ("turtle", 92), ("walker", 106), ("walker", 116), ("bird", 124, FLY_Y), ("turtle", 134),
+                     ("walker", 146)],
             revives=[28, 62, 96, 138],
             checkpoint=88, finish=166, castle=173),
     # Level 3: the longest; platforms over the widest pits.
@@ -228,9 +233,9 @@ LEVELS = {
             hidden=[(36, BLOCK_Y), (132, BLOCK_Y)],
             bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
                     (35, BLOCK_Y, 0, "star"), (129, BLOCK_Y, 0, ""), (131, BLOCK_Y, 0, "diamond")],
-            enemies=[("walker", 20), ("walker", 30), ("turtle", 44), ("walker", 56), ("walker", 74),
-                     ("turtle", 80), ("walker", 100), ("walker", 104), ("turtle", 114), ("walker", 128),
-                     ("walker", 136), ("turtle", 150), ("walker", 166)],
+            enemies=[("frog", 14), ("walker", 20), ("walker", 30), ("turtle", 44), ("walker", 56), ("walker", 74),
+                     ("turtle", 80), ("walker", 100), ("walker", 104), ("turtle", 114), ("jumper", 118),
+                     ("walker", 128), ("walker", 136), ("bird", 144, FLY_Y), ("turtle", 150), ("walker", 166)],
             revives=[22, 48, 84, 120, 156],
             checkpoint=104, finish=183, castle=188),
 }

@@ -1,6 +1,6 @@
 // A scripted run of level 1 through the executable: run right, jump onto the
-// first pipe, go on into the first pit, decline the revive offer, then retry
-// from the game-over panel.
+// first pipe, stomp the first walker, go on into the first pit, decline the
+// revive offer, then retry from the game-over panel.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -21,10 +21,12 @@
 
 namespace {
 
-constexpr const char* SCRIPT = R"(# level 1: the pipe, then the first pit
+constexpr const char* SCRIPT = R"(# level 1: the pipe, the first walker, then the first pit
 0.2 press right
 3.9 press jump
 4.3 release jump
+6.8 press jump
+7.0 release jump
 7.9 press jump
 8.3 release jump
 17 tap BtnReviveClose
@@ -83,7 +85,7 @@ RunOutput Play(const std::filesystem::path& dir, const std::filesystem::path& sc
 
 }  // namespace
 
-TEST(ScriptedRun, DiesInThePitOnceAndTheRetryReloadsTheLevel) {
+TEST(ScriptedRun, StompsTheWalkerDiesInThePitOnceAndTheRetryReloadsTheLevel) {
   auto dir = std::filesystem::temp_directory_path() / ("tamso-scripted-run-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
@@ -97,6 +99,9 @@ TEST(ScriptedRun, DiesInThePitOnceAndTheRetryReloadsTheLevel) {
   EXPECT_EQ(Count(lines, "event game_state GAMEOVER"), 1) << first.out;
   EXPECT_EQ(Count(lines, "scene MainPlay"), 2) << first.out;  // the start and the one reload
   EXPECT_EQ(Count(lines, "scene mapMenu"), 0);
+  // The stomp kills the first walker once and scores its 100.
+  EXPECT_EQ(Count(lines, "event enemy_die walker"), 1) << first.out;
+  EXPECT_EQ(Count(lines, "event score 100"), 1) << first.out;
 
   // Every analytics event is on standard output as often as in the log file.
   std::ifstream log(dir / "a" / "analytics.jsonl");

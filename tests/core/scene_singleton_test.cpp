@@ -51,9 +51,10 @@ TEST(SceneSingleton, KeptAliveKeepsTheFirstAndDropsLaterCopiesQuietly) {
   Music* first = GameObject::Create("music")->AddComponent<Music>();
   GameObject* later = GameObject::Create("music again");
   later->AddComponent<Music>();
+  Ref<GameObject> laterRef(later);
   world.StepFrame();
   EXPECT_EQ(Music::Instance, first);
-  EXPECT_TRUE(later->IsDestroyed());
+  EXPECT_FALSE(laterRef);  // the copy went with its object
   EXPECT_EQ(Log::ErrorCount(), 0);
   Destroy(first->gameObject());
   world.StepFrame();

@@ -49,7 +49,7 @@ json SmallLevel() {
       Point(3, "right", "limit", 160, 64, json::array({Prop("isMax", "bool", true)})),
       Point(4, "finish", "finish", 128, 96),
   });
-  json enemies = ObjectGroup("enemies", json::array({Point(5, "w", "walker", 64, 64),
+  json enemies = ObjectGroup("enemies", json::array({Point(5, "w", "penguin", 64, 64),
                                                     Point(6, "boss", "enemy", 96, 64,
                                                           json::array({Prop("mapObjType", "string", "skeleton"),
                                                                        Prop("mapObjHealth", "string", "7")}))}));
@@ -139,9 +139,9 @@ TEST_F(LevelLoaderTest, AFileBuildsTheLevelTree) {
 
   GameObject* enemies = root->transform()->Find("enemies")->gameObject();
   EXPECT_NE(enemies->GetComponent<LoadTiledEnemy>(), nullptr);
-  auto* walker = enemies->transform()->GetChild(0)->gameObject()->GetComponent<MapObject>();
-  ASSERT_NE(walker, nullptr);
-  EXPECT_EQ(walker->mapObjType, "walker");
+  auto* penguin = enemies->transform()->GetChild(0)->gameObject()->GetComponent<MapObject>();
+  ASSERT_NE(penguin, nullptr);
+  EXPECT_EQ(penguin->mapObjType, "penguin");
   auto* boss = enemies->transform()->GetChild(1)->gameObject()->GetComponent<MapObject>();
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(boss->mapObjType, "skeleton");
@@ -233,7 +233,7 @@ TEST_F(LevelLoaderTest, AGoodFileChecksCleanAndAMissingEnemyIsOnlyAWarning) {
   WriteLevel(SmallLevel());
   LevelReport r = Check();
   EXPECT_EQ(r.ErrorCount(), 0) << All(r);
-  EXPECT_TRUE(Mentions(r, "'Prefabs/Enemies/walker' does not exist yet", false)) << All(r);
+  EXPECT_TRUE(Mentions(r, "'Prefabs/Enemies/penguin' does not exist yet", false)) << All(r);
   EXPECT_TRUE(Mentions(r, "'Prefabs/Enemies/boss3' does not exist yet", false)) << All(r);
 }
 

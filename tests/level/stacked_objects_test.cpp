@@ -49,7 +49,7 @@ TEST(StackedObjects, CopiesOnOneSpotAreSkippedAndReportedOncePerOriginal) {
       // Enemy markers are put away once their enemies are made; the copies
       // were reported by the builder and are not reported again.
       {"stacked enemy markers", "enemies", "LoadTiledEnemy",
-       Object(1, "walker", 320) + "," + Object(2, "walker", 320) + "," + Object(3, "walker", 320), 0,
+       Object(1, "penguin", 320) + "," + Object(2, "penguin", 320) + "," + Object(3, "penguin", 320), 0,
        "2 copies of object 1 stacked on it"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,10 @@
-// The event log of --log-events: the hero's state changes, his death and the
-// level's game states, one line each and only while switched on.
+// The event log of --log-events: the hero's state changes, his death, the
+// level's game states, enemy deaths and the score, one line each and only
+// while switched on.
 #include <gtest/gtest.h>
 
+#include "enemies/Enemy.h"
+#include "enemies/templates.h"
 #include "player/EventLog.h"
 #include "tests/player/hero_test_world.h"
 
@@ -40,6 +43,30 @@ TEST(EventLog, ReportsStatesDeathAndAOneFrameGameOver) {
   EXPECT_EQ(lines.Count("event hero_state DIE"), 1);
   EXPECT_EQ(lines.Count("event game_state GAMEOVER"), 1);
   EXPECT_EQ(lines.Count("event game_state NORMAL"), 1);
+}
+
+// Two knock-offs in one frame: two deaths and both totals, nothing for a
+// second kill of the same enemy.
+TEST(EventLog, ReportsEachEnemyDeathAndEachScoreTotal) {
+  HeroWorld w;
+  RegisterEnemyTemplates();
+  GameData::scores = 0;
+  Lines lines;
+  Enemy* enemies[2];
+  for (int i = 0; i < 2; ++i) {
+    GameObject* g = Instantiate(Resources::LoadTemplate("Prefabs/Enemies/walker"), Vec3{-5.0f - 2 * i, -2.65f, 0});
+    g->name = i == 0 ? "walker" : "turtle";
+    enemies[i] = g->GetComponent<Enemy>();
+  }
+  w.StepFrame();
+  for (Enemy* e : enemies) e->Die2();
+  enemies[0]->Die2();
+  w.StepFrames(2);
+  EXPECT_EQ(lines.Count("event enemy_die walker"), 1);
+  EXPECT_EQ(lines.Count("event enemy_die turtle"), 1);
+  EXPECT_EQ(lines.Count("event score 100"), 1);
+  EXPECT_EQ(lines.Count("event score 200"), 1);
+  EXPECT_FALSE(lines.Has("event score 300"));
 }
 
 TEST(EventLog, SilentWhenOff) {
