@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -67,6 +68,9 @@ class TamsoPlayerController : public engine::Behaviour {
   // Set by the flag pole.
   bool isCanEarnBonus = false;
   int scoreBonus = 0;
+  // What the blocks release: the popped coin, the debris, the mushroom, the
+  // fire-power item, the shield star and the diamond.
+  engine::TemplateRef gCoin, brokenBlock, gMush, gBomb, gStar, gDiamond;
 
   // Protection.
   bool immotal = false;

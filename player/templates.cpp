@@ -23,6 +23,13 @@
 #include "player/TamsoPlayerController.h"
 #include "player/TamsoAction.h"
 #include "player/TestControllEditor.h"
+#include "player/CoinTest.h"
+#include "player/ItemMoveUp.h"
+#include "player/Magnet.h"
+#include "player/Mush.h"
+#include "player/PlayerAnim.h"
+#include "player/StarCollect.h"
+#include "world/templates.h"
 
 using namespace engine;
 
@@ -113,8 +120,16 @@ void BuildHero(GameObject& root) {
   die->boxFoot = foot;
   hero->playerDie = die;
 
+  hero->gCoin = Resources::LoadTemplate(COIN_TEMPLATE);
+  hero->brokenBlock = Resources::LoadTemplate(BROKEN_BLOCK_TEMPLATE);
+  hero->gMush = Resources::LoadTemplate(MUSH_TEMPLATE);
+  hero->gBomb = Resources::LoadTemplate(FLOWER_TEMPLATE);
+  hero->gStar = Resources::LoadTemplate(SHIELD_STAR_TEMPLATE);
+  hero->gDiamond = Resources::LoadTemplate(DIAMOND_TEMPLATE);
+
   root.AddComponent<TestControllEditor>();
   root.AddComponent<TamsoAction>();
+  root.AddComponent<PlayerAnim>()->handPlayer = figure->transform();
   root.AddComponent<MapHidden>();
   root.AddComponent<CloundMap>();
 }
@@ -190,7 +205,91 @@ void BuildControls(GameObject& root) {
   action(shoot, false, controls->shoot, controls->imgShoot, TamsoControls::Button::Shoot);
 }
 
+
+// --- pickups ---------------------------------------------------------------------
+
+SpriteRenderer* ItemSprite(GameObject& g, const char* name) {
+  auto* sr = g.AddComponent<SpriteRenderer>(name);
+  sr->SetSortingLayerName("Effect");
+  return sr;
+}
+
+BoxCollider* ItemTrigger(GameObject& g, Vec2 size) {
+  g.layer = Layers::ITEM;
+  auto* box = g.AddComponent<BoxCollider>(size);
+  box->isTrigger = true;
+  return box;
+}
+
+void BuildCoin(GameObject& root) {
+  root.tag = Tags::COIN;
+  ItemSprite(root, "coin");
+  ItemTrigger(root, {0.6f, 0.8f});
+  root.AddComponent<CoinTest>();
+  GameObject* sparkle = GameObject::Create("sparkle", root.transform());
+  ItemSprite(*sparkle, "star")->color.a = 0.6f;
+  sparkle->transform()->SetLocalScale({0.5f, 0.5f, 1});
+  sparkle->SetActive(false);
+}
+
+void BuildLevelStar(GameObject& root) {
+  ItemSprite(root, "level_star");
+  ItemTrigger(root, {0.9f, 0.9f});
+  root.AddComponent<StarCollect>()->starImg = &root;
+}
+
+// An item that rises out of its block and bobs: the root is what moves, the
+// child is what the hero touches.
+GameObject* RisingItem(GameObject& root, const char* childName, const char* sprite, Vec2 size) {
+  root.layer = Layers::ITEM;
+  GameObject* c = GameObject::Create(childName, root.transform());
+  ItemSprite(*c, sprite);
+  ItemTrigger(*c, size);
+  c->AddComponent<ItemMoveUp>();
+  return c;
+}
+
+void BuildFlower(GameObject& root) { RisingItem(root, "BombAnimation", "fire_flower", {0.8f, 0.8f}); }
+
+void BuildShieldStar(GameObject& root) { RisingItem(root, "ShieldStar", "star", {0.8f, 0.8f})->tag = Tags::STAR; }
+
+void BuildDiamond(GameObject& root) {
+  GameObject* c = RisingItem(root, "diamond", "diamond", {0.6f, 0.6f});
+  c->tag = Tags::DIAMOND;
+  c->GetComponent<BoxCollider>()->SetEnabled(false);  // armed 0.5 s after it appears
+}
+
+void BuildMagnet(GameObject& root) {
+  root.AddComponent<Magnet>();
+  RisingItem(root, "magnet", "magnet", {0.7f, 0.7f})->tag = Tags::MAGNET;
+}
+
+void BuildMush(GameObject& root) {
+  root.layer = Layers::ITEM;
+  ItemSprite(root, "mushroom");
+  auto* body = root.AddComponent<RigidBody>();
+  body->bodyType = BodyType::Kinematic;
+  body->constraints = RigidbodyConstraints::FreezeRotation;
+  auto* circle = root.AddComponent<CircleCollider>(0.4f);
+  circle->isTrigger = true;
+  circle->material.friction = 0;
+  // A touch of the hero is a trigger contact, whether it rises or walks.
+  GameObject* pickup = GameObject::Create("pickup", root.transform());
+  pickup->layer = Layers::ITEM;
+  pickup->AddComponent<CircleCollider>(0.45f)->isTrigger = true;
+  GameObject::Create("mushground", root.transform())->transform()->SetLocalPosition({0, -0.4f, 0});
+  auto* mush = root.AddComponent<Mush>();
+  mush->layerMap = (1 << Layers::MAP) | (1 << Layers::PLATFORM) | (1 << Layers::BLOCK);
+}
+
 const bool registered = [] {
+  Resources::RegisterTemplate(COIN_TEMPLATE, BuildCoin);
+  Resources::RegisterTemplate(LEVEL_STAR_TEMPLATE, BuildLevelStar);
+  Resources::RegisterTemplate(MUSH_TEMPLATE, BuildMush);
+  Resources::RegisterTemplate(FLOWER_TEMPLATE, BuildFlower);
+  Resources::RegisterTemplate(SHIELD_STAR_TEMPLATE, BuildShieldStar);
+  Resources::RegisterTemplate(DIAMOND_TEMPLATE, BuildDiamond);
+  Resources::RegisterTemplate(MAGNET_TEMPLATE, BuildMagnet);
   Resources::RegisterTemplate(HERO_TEMPLATE, BuildHero);
   Resources::RegisterTemplate(CONTROLS_TEMPLATE, BuildControls);
   return true;
