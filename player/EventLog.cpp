@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GameController.h"
+#include "core/GameData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "player/TamsoPlayerController.h"
@@ -83,6 +84,9 @@ void NoteGameState(int state) {
   gLastGame = state;
   gLastGameObj = GameController::Instance;
   Emit("game_state", GameStateName(state));
+  // A level ends when it is won or lost.
+  if (state == GameController::WIN || state == GameController::GAMEOVER)
+    Emit("level_end", std::to_string(GameData::level) + (state == GameController::WIN ? " win" : " lose"));
 }
 
 std::string HeroStateName(int state) {

@@ -6,6 +6,11 @@
 //   event hero_die
 //   event game_state GAMEOVER
 //   event scene_load MainPlay
+// and what the level's objects report: pickups, bumps and the level's end:
+//   event pickup coin          (coin, star, mushroom, flower, shield_star, magnet, diamond)
+//   event block brick bounce   (brick or question, then what the bump did)
+//   event level_end 1 win
+//   event level_complete 1     (the level-complete path ran)
 #include <functional>
 #include <string>
 
