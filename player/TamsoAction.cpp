@@ -89,14 +89,15 @@ void TamsoAction::OnTriggerEnter(Collider* other) {
   if (!other || (hero && hero->playerState == TamsoPlayerController::DIE)) return;
   GameObject& g = *other->gameObject();
   const std::string& tag = g.tag;
-  if (g.name == "SpriderWeb" || tag == Tags::TRAP) {
+  if (g.name == "SpriderWeb") {
     if (auto* die = GetComponent<PlayerDie>()) die->Die();
-  } else if (g.name == "castle_finish") {
-    if (moveCastle) return;
+  } else if (g.name == "castle_finish" && !moveCastle) {
     moveCastle = true;
     moveFinish = false;
     if (hero) hero->MovePlayer(0);
     if (GameController* gc = GameController::Instance) gc->ShowDialogLevelComplete();
+  } else if (tag == Tags::TRAP) {
+    if (auto* die = GetComponent<PlayerDie>()) die->Die();
   } else if (Contains(tag, Tags::SEA_BOMB) || tag == Tags::BOSS_STONE) {
     SeaBombOrStone(g);
   } else if (g.name == "BombAnimation") {

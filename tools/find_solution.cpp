@@ -137,23 +137,31 @@ bool Solve(int level, uint32_t seed, const std::filesystem::path& outDir) {
   Trial best = Play(level, seed, jumps, dataDir);
   for (int step = 0; step < 60 && !best.won; ++step) {
     std::cerr << "level " << level << ": run ends at " << best.failTime << " s, x " << best.maxX << "\n";
-    const double earliest = jumps.empty() ? RUN_START : jumps.back().at + jumps.back().hold + 0.05;
     std::vector<Jump> bestJumps;
     Trial bestNext;
-    bestNext.maxX = -1e9;
     bool found = false;
-    for (double at = best.failTime - 0.05; at >= best.failTime - 1.6 && at >= earliest; at -= 0.05) {
-      for (double hold : {0.35, 0.2, 0.1}) {
-        std::vector<Jump> next = jumps;
-        next.push_back({double(int(at * 100 + 0.5)) / 100, hold});
-        Trial t = Play(level, seed, next, dataDir);
-        if (!found || Better(t, bestNext)) {
-          found = true;
-          bestNext = t;
-          bestJumps = next;
-        }
+    // Add a jump before the failure; failing that, move the last jump too.
+    for (int back = 0; back <= 1 && !(found && Better(bestNext, best)); ++back) {
+      std::vector<Jump> kept = jumps;
+      if (back == 1) {
+        if (kept.empty()) break;
+        kept.pop_back();
       }
-      if (found && bestNext.won) break;
+      const double earliest = kept.empty() ? RUN_START : kept.back().at + kept.back().hold + 0.05;
+      const double window = back == 0 ? 1.6 : 3.0;
+      for (double at = best.failTime - 0.05; at >= best.failTime - window && at >= earliest; at -= 0.05) {
+        for (double hold : {0.35, 0.2, 0.1}) {
+          std::vector<Jump> next = kept;
+          next.push_back({double(int(at * 100 + 0.5)) / 100, hold});
+          Trial t = Play(level, seed, next, dataDir);
+          if (!found || Better(t, bestNext)) {
+            found = true;
+            bestNext = t;
+            bestJumps = next;
+          }
+        }
+        if (found && bestNext.won) break;
+      }
     }
     if (!found || !Better(bestNext, best)) {
       std::cerr << "level " << level << ": no jump gets past " << best.maxX << "\n";
