@@ -135,7 +135,7 @@ bool Solve(int level, uint32_t seed, const std::filesystem::path& outDir) {
   std::filesystem::create_directories(dataDir);
   std::vector<Jump> jumps;
   Trial best = Play(level, seed, jumps, dataDir);
-  for (int step = 0; step < 60 && !best.won; ++step) {
+  for (int step = 0; step < 80 && !best.won; ++step) {
     std::cerr << "level " << level << ": run ends at " << best.failTime << " s, x " << best.maxX << "\n";
     std::vector<Jump> bestJumps;
     Trial bestNext;
@@ -149,7 +149,7 @@ bool Solve(int level, uint32_t seed, const std::filesystem::path& outDir) {
       }
       const double earliest = kept.empty() ? RUN_START : kept.back().at + kept.back().hold + 0.05;
       const double window = back == 0 ? 1.6 : 3.0;
-      for (double at = best.failTime - 0.05; at >= best.failTime - window && at >= earliest; at -= 0.05) {
+      for (double at = best.failTime + 0.5; at >= best.failTime - window && at >= earliest; at -= 0.05) {
         for (double hold : {0.35, 0.2, 0.1}) {
           std::vector<Jump> next = kept;
           next.push_back({double(int(at * 100 + 0.5)) / 100, hold});
@@ -164,7 +164,8 @@ bool Solve(int level, uint32_t seed, const std::filesystem::path& outDir) {
       }
     }
     if (!found || !Better(bestNext, best)) {
-      std::cerr << "level " << level << ": no jump gets past " << best.maxX << "\n";
+      std::cerr << "level " << level << ": no jump gets past x " << best.maxX << "; the best script:\n"
+                << Script(jumps);
       return false;
     }
     jumps = bestJumps;

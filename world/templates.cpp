@@ -59,7 +59,7 @@ void BuildQuestionBlock(GameObject& marker, const std::string& suffix, bool hidd
   GameObject* child = GameObject::Create("BonusBlock", marker.transform());
   child->tag = Tags::BLOCK;
   child->layer = Layers::BLOCK;
-  child->AddComponent<BoxCollider>(Vec2(1, 1));
+  auto* childBox = child->AddComponent<BoxCollider>(Vec2(1, 1));
   auto* block = child->AddComponent<BonusBlock>();
   block->isHiddenBlock = hidden;
   block->box = rootBox;
@@ -68,6 +68,7 @@ void BuildQuestionBlock(GameObject& marker, const std::string& suffix, bool hidd
 
   // Invisible and passable until the hero jumps into it from below.
   rootBox->isTrigger = true;
+  childBox->isTrigger = true;
   auto* h = marker.AddComponent<HiddenBlock>();
   h->lmPlayer = 1 << Layers::HERO;
   h->sprite = look;
