@@ -207,7 +207,7 @@ float TamsoAction::SlideDuration(float heroY, float groundY, bool big) {
 void TamsoAction::FlagPole() {
   TamsoPlayerController* hero = Hero();
   Vec3 p = transform()->position();
-  auto hit = Physics::Linecast({p.x, p.y}, {p.x + 0.3f, p.y}, Layers::MaskOf("Bonus"));
+  auto hit = Physics::Linecast({p.x, p.y}, {p.x + POLE_PROBE, p.y}, Layers::MaskOf("Bonus"));
   if (!hit || !hit->gameObject || hit->gameObject->tag != Tags::BONUS || hero->isCanEarnBonus) return;
   GameController* gc = GameController::Instance;
   if (gc) gc->SetNextLevel();

@@ -29,6 +29,10 @@ class TamsoAction : public engine::Behaviour {
   // A pole segment whose name is not a number pays this.
   static constexpr int DEFAULT_POLE_BONUS = 100;
   static constexpr int MAX_STARS = 3;
+  // How far right of the hero's centre the pole is looked for. Our hero's
+  // body box is 0.56 wide and a contact starts a little short of touching, so
+  // the probe reaches 0.17 past his side.
+  static constexpr float POLE_PROBE = 0.45f;
 
   engine::Ref<engine::GameObject> particleWin;
   engine::Ref<engine::Text> txtScoreBonus;
