@@ -242,6 +242,7 @@ void BuildLevelStar(GameObject& root) {
 // child is what the hero touches.
 GameObject* RisingItem(GameObject& root, const char* childName, const char* sprite, Vec2 size) {
   root.layer = Layers::ITEM;
+  root.AddComponent<RigidBody>()->bodyType = BodyType::Kinematic;  // a moving trigger
   GameObject* c = GameObject::Create(childName, root.transform());
   ItemSprite(*c, sprite);
   ItemTrigger(*c, size);
