@@ -86,7 +86,8 @@ void NoteGameState(int state) {
   Emit("game_state", GameStateName(state));
   // A level ends when it is won or lost.
   if (state == GameController::WIN || state == GameController::GAMEOVER)
-    Emit("level_end", std::to_string(GameData::level) + (state == GameController::WIN ? " win" : " lose"));
+    Emit("level_end", std::to_string(GameController::Instance ? GameController::Instance->curLevel : GameData::level) +
+                          (state == GameController::WIN ? " win" : " lose"));
 }
 
 std::string HeroStateName(int state) {

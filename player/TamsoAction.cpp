@@ -289,7 +289,9 @@ void TamsoAction::SetStarFinish() {
   TamsoPlayerController* hero = Hero();
   if (!(hero && hero->isAutoMove) && GameData::typeMap != 7) return;
   int stars = std::min(GameController::curStar, MAX_STARS);
-  if (GameData::GetLevelStars(GameData::levelComplete) < stars) GameData::SetLevelStars(GameData::level, stars);
+  // Saved for the level just won: a level won again has already moved
+  // GameData::level on to the highest unlocked one.
+  if (GameData::GetLevelStars(GameData::levelComplete) < stars) GameData::SetLevelStars(GameData::levelComplete, stars);
   int odd = Prefs::GetInt(std::to_string(GameData::level), 0);
   if (odd < 0) GameData::AddStars(-odd);
 }

@@ -24,6 +24,9 @@
 #include "player/TamsoAction.h"
 #include "player/TestControllEditor.h"
 #include "player/CoinTest.h"
+#include "player/Boomerang.h"
+#include "player/Bullet.h"
+#include "player/BulletExa.h"
 #include "player/ItemMoveUp.h"
 #include "player/Magnet.h"
 #include "player/Mush.h"
@@ -126,6 +129,12 @@ void BuildHero(GameObject& root) {
   hero->gBomb = Resources::LoadTemplate(FLOWER_TEMPLATE);
   hero->gStar = Resources::LoadTemplate(SHIELD_STAR_TEMPLATE);
   hero->gDiamond = Resources::LoadTemplate(DIAMOND_TEMPLATE);
+
+  for (int skin = 0; skin < BULLET_SKINS; ++skin)
+    hero->objectToPool.push_back(Resources::LoadTemplate(BULLET_TEMPLATE + std::to_string(skin)));
+  GameObject* muzzle = GameObject::Create("ShootPos", root.transform());
+  muzzle->transform()->SetLocalPosition({0.35f, 0.1f, 0});
+  hero->ShootPos = muzzle->transform();
 
   root.AddComponent<TestControllEditor>();
   root.AddComponent<TamsoAction>();
@@ -283,7 +292,50 @@ void BuildMush(GameObject& root) {
   mush->layerMap = (1 << Layers::MAP) | (1 << Layers::PLATFORM) | (1 << Layers::BLOCK);
 }
 
+// --- bullets, by skin: 0, 3 and 4 hop along the ground, 1 flies straight in
+// pairs, 2 is the boomerang ----------------------------------------------------
+
+void BulletBody(GameObject& root, bool gravity) {
+  root.tag = Tags::BULLET;
+  root.layer = Layers::BULLET;
+  auto* rb = root.AddComponent<RigidBody>();
+  rb->bodyType = gravity ? BodyType::Dynamic : BodyType::Kinematic;
+  rb->gravityScale = gravity ? 2 : 0;
+  rb->constraints = RigidbodyConstraints::FreezeRotation;
+  ItemSprite(root, "fireball");
+}
+
+void BuildHoppingBullet(GameObject& root) {
+  BulletBody(root, true);
+  auto* c = root.AddComponent<CircleCollider>(0.18f);
+  c->material.friction = 0;
+  auto* b = root.AddComponent<BulletBomb>();
+  b->lmMap = GROUND_MASK;
+}
+
+void BuildStraightBullet(GameObject& root) {
+  BulletBody(root, false);
+  root.AddComponent<CircleCollider>(0.18f)->isTrigger = true;
+  auto* b = root.AddComponent<BulletExa>();
+  b->id = 1;
+  b->Sprite = root.transform();
+}
+
+void BuildBoomerang(GameObject& root) {
+  BulletBody(root, false);
+  root.AddComponent<CircleCollider>(0.22f)->isTrigger = true;
+  auto* b = root.AddComponent<Boomerang>();
+  b->id = Bullet::BOOMERANG_ID;
+  b->speed = 8;
+  b->boomerang = root.transform();
+}
+
 const bool registered = [] {
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("0"), BuildHoppingBullet);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("1"), BuildStraightBullet);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("2"), BuildBoomerang);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("3"), BuildHoppingBullet);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("4"), BuildHoppingBullet);
   Resources::RegisterTemplate(COIN_TEMPLATE, BuildCoin);
   Resources::RegisterTemplate(LEVEL_STAR_TEMPLATE, BuildLevelStar);
   Resources::RegisterTemplate(MUSH_TEMPLATE, BuildMush);

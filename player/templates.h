@@ -16,3 +16,6 @@ inline constexpr const char* FLOWER_TEMPLATE = "Prefabs/Items/Flower";
 inline constexpr const char* SHIELD_STAR_TEMPLATE = "Prefabs/Items/ShieldStar";
 inline constexpr const char* DIAMOND_TEMPLATE = "Prefabs/Items/Diamond";
 inline constexpr const char* MAGNET_TEMPLATE = "Prefabs/Items/Magnet";
+// The hero's bullets: BULLET_TEMPLATE followed by the skin number.
+inline constexpr const char* BULLET_TEMPLATE = "Prefabs/Bullets/Bullet";
+inline constexpr int BULLET_SKINS = 5;

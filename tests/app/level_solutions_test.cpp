@@ -51,6 +51,13 @@ TEST_P(LevelSolution, WinsTheLevelFromItsStart) {
   ASSERT_TRUE(fs::exists(script)) << "no winning script for level " << level << ": run tamso_find_solution";
   const fs::path dir = fs::temp_directory_path() / ("tamso-solution-" + std::to_string(level));
   fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    // The level is the highest unlocked one, as when the map offers it.
+    auto seed = engine::SettingsStore::OpenFile(dir / "settings.db");
+    ASSERT_TRUE(seed);
+    seed->SetInt("GameLevel", level);
+  }
   std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + TAMSO_BINARY + "' --headless --play-level " +
                     std::to_string(level) + " --frames 9000 --seed 3 --log-events --log-analytics --input '" +
                     script.string() + "' --data-dir '" + dir.string() + "' 2>/dev/null";
