@@ -55,7 +55,8 @@ void DestroyableBlock::Update() {
 }
 
 void DestroyableBlock::OnTriggerEnter(Collider* other) {
-  if (!other || other->gameObject()->tag != Tags::PLAYER) return;
+  // The hero's solid body bumps; his head sensor would make a second bump.
+  if (!other || other->isTrigger || other->gameObject()->tag != Tags::PLAYER) return;
   TamsoPlayerController* hero = other->gameObject()->GetComponent<TamsoPlayerController>();
   if (hero && !BlockRules::FromBelow(Root(), hero->transform())) return;
   Bump();

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AchievementController.h"
+#include "player/EventLog.h"
 #include "player/ItemMoveUp.h"
 #include "player/Mush.h"
 #include "tests/player/hero_test_world.h"
@@ -190,5 +191,30 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, BrickBounce, ::testing::Values(1.0f / 60, 1
                          [](const ::testing::TestParamInfo<float>& i) {
                            return "Frame" + std::to_string(int(i.param * 1000 + 0.5f)) + "ms";
                          });
+
+}  // namespace
+
+namespace {
+
+// A real jump under a plain brick: one bump per jump, however many of the
+// hero's colliders reach the sensor.
+TEST(BrickBumpByJump, OneJumpIsOneBump) {
+  BlockWorld w(false);
+  GameObject* brick = GameObject::Create("brick");
+  brick->transform()->SetPosition({0, herotest::REST_Y + 2.2f, 0});
+  BuildBrick(*brick, "spring");
+  int bumps = 0;
+  EnableEventLog(true);
+  EventLog::SetSink([&](const std::string& line) { bumps += line.rfind("event block", 0) == 0; });
+  w.StepFrame();
+  w.Hold(TamsoControls::Button::Jump);
+  w.StepFrames(30);
+  w.LetGo(TamsoControls::Button::Jump);
+  w.StepSeconds(1);
+  EventLog::SetSink({});
+  EnableEventLog(false);
+  EXPECT_EQ(bumps, 1);
+  EXPECT_EQ(brick->transform()->position(), (Vec3{0, herotest::REST_Y + 2.2f, 0}));
+}
 
 }  // namespace
