@@ -29,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
 #include "frontend/LoadingScene.h"
 #include "player/InputScript.h"
 #include "player/TamsoPlayerController.h"
@@ -80,6 +81,9 @@ Trial Play(int level, uint32_t seed, const std::vector<Jump>& jumps, const std::
     std::string err;
     LoadInputScript(path, err);
     Random::Seed(seed);
+    // Fresh progress (the in-memory store) with the level as the highest
+    // unlocked one, as the replay test starts it.
+    Prefs::SetInt("GameLevel", level);
     InstallServices(dataDir, false, false);
     LoadingScene::directLevel = level;
     Trial t;
