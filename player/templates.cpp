@@ -23,6 +23,11 @@
 #include "player/TamsoPlayerController.h"
 #include "player/TamsoAction.h"
 #include "player/TestControllEditor.h"
+#include "player/UseItem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "core/GameData.h"
 #include "player/CoinTest.h"
 #include "player/Boomerang.h"
 #include "player/Bullet.h"
@@ -212,6 +217,50 @@ void BuildControls(GameObject& root) {
   };
   action(jump, true, controls->jump, controls->imgJump, TamsoControls::Button::Jump);
   action(shoot, false, controls->shoot, controls->imgShoot, TamsoControls::Button::Shoot);
+
+  // The item buttons under the pause button: mushroom, fire flower, shield.
+  struct ItemButton {
+    const char* name;
+    const char* art;
+    int id;
+    const char* item;
+    Vec2 position;
+  };
+  const ItemButton items[] = {{"BtnUseMush", "mushroom", UseItem::MUSH, "power", {-80, -150}},
+                              {"BtnUseBomb", "fire_flower", UseItem::BOMB, "bomb", {-190, -150}},
+                              {"BtnUseShield", "star", UseItem::SHIELD, "shield", {-300, -150}}};
+  for (const ItemButton& it : items) {
+    const Vec2 size{90, 90};
+    // The item's picture greyed, filled in colour as far as the button is stocked.
+    Image* back = ui::AddImage(*layer, it.name, ui::Place::At({1, 1}, it.position, size), it.art,
+                               Color{0.35f, 0.35f, 0.35f, 0.8f});
+    GameObject* b = back->gameObject();
+    b->SetActive(false);  // woken with its parts wired
+    Image* fill = ui::AddImage(*b, "Fill", ui::Place::Fill(), it.art);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Vertical;
+    fill->raycastTarget = false;
+    Image* ads = ui::AddImage(*b, "Ads", ui::Place::At({1, 1}, {-10, -10}, {36, 36}), "ui_button");
+    ads->raycastTarget = false;
+    ads->gameObject()->SetActive(false);
+    Text* count = ui::AddText(*b, "Count", ui::Place::At({0.5f, 0}, {0, 12}, {80, 30}), "0", 24);
+    auto* use = b->AddComponent<UseItem>();
+    use->id = it.id;
+    use->item = it.item;
+    use->totalWatch = 2;
+    use->imgFill = fill;
+    use->btnAds = ads->gameObject();
+    use->txtCount = count;
+    Ref<UseItem> u(use);
+    auto* button = b->AddComponent<Button>();
+    button->onClick.AddListener([u, id = it.id] {
+      if (!u) return;
+      if (id == UseItem::MUSH) u->UseMush();
+      else if (id == UseItem::BOMB) u->UseBomb();
+      else u->UseShield();
+    });
+    b->SetActive(it.id != UseItem::SHIELD || GameData::buyShield);
+  }
 }
 
 
