@@ -25,6 +25,7 @@
 #include "player/PlayerDie.h"
 #include "player/TamsoPlayerController.h"
 #include "player/TestControllEditor.h"
+#include "player/StarCollect.h"
 #include "scenes/SceneNames.h"
 #include "services/IronsourceController.h"
 #include "services/LogEventFireBase.h"
@@ -479,7 +480,4 @@ Routine GameController::CountCoins() {
     hud->txtCoinX2->SetText("Coins: " + std::to_string(GameData::levelCompleteBonus + GameData::levelReward));
 }
 
-void GameController::SetStarLevel() {
-  // The star pickups take their numbers from the order the engine lists
-  // them; until they exist in the level there is nothing to number.
-}
+void GameController::SetStarLevel() { StarCollect::NumberStars(); }

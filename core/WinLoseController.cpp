@@ -16,6 +16,7 @@
 #include "events/christmas/LevelIdPeice.h"
 #include "events/christmas/NoelUIMainGame.h"
 #include "frontend/UIGameController.h"
+#include "player/EventLog.h"
 #include "player/PlayerDie.h"
 #include "player/TamsoPlayerController.h"
 #include "player/TestControllEditor.h"
@@ -95,6 +96,7 @@ void WinLoseController::CompleteSteps(bool noel) {
   GameController* gc = GameController::Instance;
   UIGameController* hud = gc ? gc->ui.get() : nullptr;
   if (!gc) return;
+  EventLog::Emit("level_complete", std::to_string(gc->curLevel));
   if (!noel && hud) hud->ShowSpinReward();
   Show(gc->btnPause, false);
   if (hud) Show(hud->btnPause, false);

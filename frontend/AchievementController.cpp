@@ -115,6 +115,12 @@ int AchievementController::CountEnemyBoss(const std::string& name) {
   return n;
 }
 
+int AchievementController::Count(TypeQuest kind) {
+  int n = 0;
+  for (const Reported& r : Record()) n += r.kind == kind;
+  return n;
+}
+
 void AchievementController::ClearReports() { Record().clear(); }
 
 void AchievementController::UpdateNoti() {

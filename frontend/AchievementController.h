@@ -62,6 +62,7 @@ class AchievementController : public engine::Behaviour {
   };
   static const std::vector<Reported>& Reports();
   static int CountEnemyBoss(const std::string& name);
+  static int Count(TypeQuest kind);
   static void ClearReports();
 
   void UpdateNoti();

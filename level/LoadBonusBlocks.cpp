@@ -77,7 +77,9 @@ bool LoadBonusBlocks::SetUpBlock(GameObject& marker) const {
   }
   if (data->mapObjHealth.empty()) {
     block->isCanDestroy = true;
+    block->_bonusType = DestroyableBlock::none;
   } else {
+    block->_bonusType = DestroyableBlock::KindOf(data->mapObjHealth);
     block->isCanDestroy = false;
     block->bonusType = data->mapObjHealth;
     block->totalHit = Random::Range(3, 6);  // 3 to 5 bumps

@@ -21,6 +21,8 @@
 #include "world/DestroyableBlock.h"
 #include "world/DestroyableBlockParent.h"
 #include "world/ThreeChain.h"
+#include "world/templates.h"
+#include "player/templates.h"
 
 using namespace engine;
 using Kind = LevelObjectRegistry::FieldKind;
@@ -47,11 +49,6 @@ Vec2 SizeOr(const LevelObjectContext& ctx, Vec2 fallback) {
   return (s.x > 0 && s.y > 0) ? s : fallback;
 }
 
-// The destroyable block's looks, by sprite index.
-std::vector<std::string> DestroyableSprites(const std::string& suffix) {
-  return {"brick_" + suffix, "used_block_" + suffix, "bonus_block_" + suffix, "platform_tile_" + suffix};
-}
-
 void BuildBlock(GameObject& marker, const LevelObjectContext& ctx) {
   GameObject* group = marker.transform()->parent()->gameObject();
   auto* blocks = group->GetComponent<LoadBonusBlocks>();
@@ -61,24 +58,11 @@ void BuildBlock(GameObject& marker, const LevelObjectContext& ctx) {
   }
   const std::string suffix = TileThemeSuffix(ctx.theme);
   if (blocks->objType == LoadBonusBlocks::DESTROYABLE) {
-    auto* parent = marker.AddComponent<DestroyableBlockParent>();
-    parent->mySpr = DestroyableSprites(suffix);
-    Sprite(marker, parent->mySpr[0], "Platform");
+    BuildBrick(marker, suffix);
     marker.AddComponent<MapObject>();
-    GameObject* block = Child(marker, "DestroyableBlock");
-    block->tag = Tags::BLOCK;
-    block->layer = Layers::BLOCK;
-    block->AddComponent<BoxCollider>(Vec2(1, 1));
-    block->AddComponent<DestroyableBlock>();
     return;
   }
-  bool hidden = blocks->objType == LoadBonusBlocks::HIDDEN;
-  GameObject* block = Child(marker, "BonusBlock");
-  block->tag = Tags::BLOCK;
-  block->layer = Layers::BLOCK;
-  Sprite(*block, (hidden ? "hidden_block_" : "bonus_block_") + suffix, "Platform");
-  block->AddComponent<BoxCollider>(Vec2(1, 1));
-  block->AddComponent<BonusBlock>()->isHiddenBlock = hidden;
+  BuildQuestionBlock(marker, suffix, blocks->objType == LoadBonusBlocks::HIDDEN);
 }
 
 // The flag pole: its foot stands on the marker. Segments up the pole are
@@ -135,6 +119,8 @@ const bool registered = [] {
     g.AddComponent<CheckPoint>();
   });
   LevelObjectRegistry::RegisterType("block", BuildBlock);
+  LevelObjectRegistry::RegisterAlias("coin", COIN_TEMPLATE);
+  LevelObjectRegistry::RegisterAlias("levelStar", LEVEL_STAR_TEMPLATE);
   LevelObjectRegistry::RegisterType("finish", BuildFinish);
   LevelObjectRegistry::RegisterType("castle", BuildCastle);
 
@@ -150,6 +136,18 @@ const bool registered = [] {
         return true;
       });
   LevelObjectRegistry::Fields<ThreeChain>("ThreeChain").Float("speed", &ThreeChain::speed);
+  // A question block's bonus by name ("mush", "coin", "star", "diamond", "baloon", "magnet").
+  LevelObjectRegistry::RegisterField("bonus", Kind::Text, [](GameObject& g, const TiledProperty& p) {
+    BonusBlock* b = g.GetComponentInChildren<BonusBlock>(true);
+    if (!b) return Result::NotHere;
+    const std::string v = p.ToText();
+    for (int t = BonusBlock::none; t <= BonusBlock::magnet; ++t)
+      if (v == BonusBlock::Name(BonusBlock::bonusType(t))) {
+        b->type = BonusBlock::bonusType(t);
+        return Result::Set;
+      }
+    return Result::BadValue;
+  });
   LevelObjectRegistry::RegisterField("tag", Kind::Text, [](GameObject& g, const TiledProperty& p) {
     if (!Tags::IsKnown(p.ToText())) return Result::BadValue;
     g.tag = p.ToText();

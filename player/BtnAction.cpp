@@ -1,5 +1,6 @@
 #include "player/BtnAction.h"
 
+#include "core/GameData.h"
 #include "frontend/UIGameController.h"
 #include "player/TamsoPlayerController.h"
 
@@ -12,10 +13,22 @@ void ShowShootImage(bool on) {
 
 void BtnAction::OnDown() {
   pressed = true;
-  // The shot itself is the shooting code's half; the pressed image shows while held.
-  if (isShoot) ShowShootImage(true);
+  if (isShoot) Shoot();
   if (isJump)
     if (TamsoPlayerController* hero = TamsoPlayerController::Instance) hero->MrOnPointerDown();
+}
+
+// Free with fire power; else each bullet costs the remote price, and nothing
+// flies when the coins do not cover one.
+void BtnAction::Shoot() {
+  TamsoPlayerController* hero = TamsoPlayerController::Instance;
+  if (hero && !hero->IsDead()) {
+    const bool paid = !GameData::playerCanShoot;
+    if (!paid || GameData::GetCoin() >= TamsoPlayerController::ShootPrice()) {
+      if (hero->isShootAgain) hero->StartRoutine(hero->CheckShootAgain(paid));
+    }
+  }
+  ShowShootImage(true);
 }
 
 void BtnAction::OnUp() {

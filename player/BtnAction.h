@@ -1,6 +1,5 @@
 #pragma once
-// The hero's action button: jump (this half) and shoot (the shooting code's
-// half). One button may do both.
+// The hero's action button: jump and shoot. One button may do both.
 #include "engine/core/Behaviour.h"
 
 class BtnAction : public engine::Behaviour {
@@ -12,4 +11,7 @@ class BtnAction : public engine::Behaviour {
   // Bound to the button's press and release (pointer or key).
   void OnDown();
   void OnUp();
+
+ private:
+  void Shoot();
 };

@@ -88,6 +88,10 @@ void NoteGameState(int state) {
   gLastGame = state;
   gLastGameObj = GameController::Instance;
   Emit("game_state", GameStateName(state));
+  // A level ends when it is won or lost.
+  if (state == GameController::WIN || state == GameController::GAMEOVER)
+    Emit("level_end", std::to_string(GameController::Instance ? GameController::Instance->curLevel : GameData::level) +
+                          (state == GameController::WIN ? " win" : " lose"));
 }
 
 void NoteScore() {

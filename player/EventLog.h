@@ -9,6 +9,11 @@
 //   event scene_load MainPlay
 //   event enemy_die walker
 //   event score 100
+// and what the level's objects report: pickups, bumps and the level's end:
+//   event pickup coin          (coin, star, mushroom, flower, shield_star, magnet, diamond)
+//   event block brick bounce   (brick or question, then what the bump did)
+//   event level_end 1 win
+//   event level_complete 1     (the level-complete path ran)
 #include <functional>
 #include <string>
 

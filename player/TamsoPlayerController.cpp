@@ -86,6 +86,7 @@ void TamsoPlayerController::Start() {
       if (Animator* a = model->GetComponent<Animator>()) anim = a;
   }
   isAutoMove = false;
+  SetPoolBullet();
   Physics::IgnoreLayerCollision(LAYER_HERO, LAYER_CAMERA_BORDER, false);
   GameData::playerSpeed = speed;
   // The layer matrix outlives the scene: the shield's pair follows the flag.

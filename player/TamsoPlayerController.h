@@ -4,11 +4,13 @@
 // countdowns and the blink. The per-frame update step runs every frame.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -78,6 +80,28 @@ class TamsoPlayerController : public engine::Behaviour {
   // Set by the flag pole.
   bool isCanEarnBonus = false;
   int scoreBonus = 0;
+  // What the blocks release: the popped coin, the debris, the mushroom, the
+  // fire-power item, the shield star and the diamond.
+  engine::TemplateRef gCoin, brokenBlock, gMush, gBomb, gStar, gDiamond;
+
+  // Shooting (TamsoShooting.cpp). Paid shots cost the remote "shoot_price".
+  static constexpr int DEFAULT_SHOOT_PRICE = 30;
+  static constexpr float SECOND_SHOT_DELAY = 0.15f;
+  std::vector<engine::TemplateRef> objectToPool;  // bullet templates by skin
+  int amountBullets = 4;
+  std::vector<engine::Ref<engine::GameObject>> pooledBullets;
+  engine::Ref<engine::Transform> ShootPos;
+  bool isShootAgain = true;
+  float wCheckShoot1 = 0.05f;
+  float wCheckShootAgain = 0.05f;
+  void SetPoolBullet();
+  engine::GameObject* GetPooledObject();
+  // The shot routine; paid shots charge each bullet as it flies.
+  engine::Routine CheckShootAgain(bool paid);
+  void Shoot();
+  void ChangeShootStatus();
+  static int ShootPrice();
+  static bool X2BulletEnabled();
 
   // Protection.
   bool immotal = false;

@@ -14,6 +14,17 @@ namespace {
 // ---------------------------------------------------------------- items
 
 void RegisterItems() {
+  AddWorld("diamond", 0.7f, 0.7f, [](Painter& p) {
+    std::vector<PointF> gem = {{0.12f, 0.28f}, {0.25f, 0.1f}, {0.45f, 0.1f}, {0.58f, 0.28f}, {0.35f, 0.62f}};
+    p.OutlinePolygon(gem, Color32::Hex(0x5ED8F0));
+    std::vector<PointF> facet = {{0.25f, 0.1f}, {0.45f, 0.1f}, {0.35f, 0.28f}};
+    p.FillPolygon(facet, Color32::Hex(0xC8F6FF));
+  });
+  // The level's collectible star: bigger and brighter than the shield star.
+  AddWorld("level_star", 1.0f, 1.0f, [](Painter& p) {
+    p.OutlinePolygon(Star(0.5f, 0.52f, 0.46f, 0.22f, 5), Color32::Hex(0xFFB81E));
+    p.FillPolygon(Star(0.5f, 0.52f, 0.22f, 0.1f, 5), Color32::Hex(0xFFF2A0));
+  });
   const Color32 gold = Color32::Hex(0xFFC83A), goldDark = Color32::Hex(0xD08A1A);
   AddWorld("coin", 0.6f, 0.8f, [=](Painter& p) {
     p.OutlineEllipse(0.3f, 0.4f, 0.27f, 0.37f, gold);

@@ -24,6 +24,21 @@
 #include "player/TamsoPlayerController.h"
 #include "player/TamsoAction.h"
 #include "player/TestControllEditor.h"
+#include "player/UseItem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "core/GameData.h"
+#include "player/CoinTest.h"
+#include "player/Boomerang.h"
+#include "player/Bullet.h"
+#include "player/BulletExa.h"
+#include "player/ItemMoveUp.h"
+#include "player/Magnet.h"
+#include "player/Mush.h"
+#include "player/PlayerAnim.h"
+#include "player/StarCollect.h"
+#include "world/templates.h"
 
 using namespace engine;
 
@@ -125,8 +140,22 @@ void BuildHero(GameObject& root) {
   foot3->AddComponent<CheckGround>();
   hero->footTrigger = foot3;
 
+  hero->gCoin = Resources::LoadTemplate(COIN_TEMPLATE);
+  hero->brokenBlock = Resources::LoadTemplate(BROKEN_BLOCK_TEMPLATE);
+  hero->gMush = Resources::LoadTemplate(MUSH_TEMPLATE);
+  hero->gBomb = Resources::LoadTemplate(FLOWER_TEMPLATE);
+  hero->gStar = Resources::LoadTemplate(SHIELD_STAR_TEMPLATE);
+  hero->gDiamond = Resources::LoadTemplate(DIAMOND_TEMPLATE);
+
+  for (int skin = 0; skin < BULLET_SKINS; ++skin)
+    hero->objectToPool.push_back(Resources::LoadTemplate(BULLET_TEMPLATE + std::to_string(skin)));
+  GameObject* muzzle = GameObject::Create("ShootPos", root.transform());
+  muzzle->transform()->SetLocalPosition({0.35f, 0.1f, 0});
+  hero->ShootPos = muzzle->transform();
+
   root.AddComponent<TestControllEditor>();
   root.AddComponent<TamsoAction>();
+  root.AddComponent<PlayerAnim>()->handPlayer = figure->transform();
   root.AddComponent<MapHidden>();
   root.AddComponent<CloundMap>();
 }
@@ -200,9 +229,181 @@ void BuildControls(GameObject& root) {
   };
   action(jump, true, controls->jump, controls->imgJump, TamsoControls::Button::Jump);
   action(shoot, false, controls->shoot, controls->imgShoot, TamsoControls::Button::Shoot);
+
+  // The item buttons under the pause button: mushroom, fire flower, shield.
+  struct ItemButton {
+    const char* name;
+    const char* art;
+    int id;
+    const char* item;
+    Vec2 position;
+  };
+  const ItemButton items[] = {{"BtnUseMush", "mushroom", UseItem::MUSH, "power", {-80, -150}},
+                              {"BtnUseBomb", "fire_flower", UseItem::BOMB, "bomb", {-190, -150}},
+                              {"BtnUseShield", "star", UseItem::SHIELD, "shield", {-300, -150}}};
+  for (const ItemButton& it : items) {
+    const Vec2 size{90, 90};
+    // The item's picture greyed, filled in colour as far as the button is stocked.
+    Image* back = ui::AddImage(*layer, it.name, ui::Place::At({1, 1}, it.position, size), it.art,
+                               Color{0.35f, 0.35f, 0.35f, 0.8f});
+    GameObject* b = back->gameObject();
+    b->SetActive(false);  // woken with its parts wired
+    Image* fill = ui::AddImage(*b, "Fill", ui::Place::Fill(), it.art);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Vertical;
+    fill->raycastTarget = false;
+    Image* ads = ui::AddImage(*b, "Ads", ui::Place::At({1, 1}, {-10, -10}, {36, 36}), "ui_button");
+    ads->raycastTarget = false;
+    ads->gameObject()->SetActive(false);
+    Text* count = ui::AddText(*b, "Count", ui::Place::At({0.5f, 0}, {0, 12}, {80, 30}), "0", 24);
+    auto* use = b->AddComponent<UseItem>();
+    use->id = it.id;
+    use->item = it.item;
+    use->totalWatch = 2;
+    use->imgFill = fill;
+    use->btnAds = ads->gameObject();
+    use->txtCount = count;
+    Ref<UseItem> u(use);
+    auto* button = b->AddComponent<Button>();
+    button->onClick.AddListener([u, id = it.id] {
+      if (!u) return;
+      if (id == UseItem::MUSH) u->UseMush();
+      else if (id == UseItem::BOMB) u->UseBomb();
+      else u->UseShield();
+    });
+    b->SetActive(it.id != UseItem::SHIELD || GameData::buyShield);
+  }
+}
+
+
+// --- pickups ---------------------------------------------------------------------
+
+SpriteRenderer* ItemSprite(GameObject& g, const char* name) {
+  auto* sr = g.AddComponent<SpriteRenderer>(name);
+  sr->SetSortingLayerName("Effect");
+  return sr;
+}
+
+BoxCollider* ItemTrigger(GameObject& g, Vec2 size) {
+  g.layer = Layers::ITEM;
+  auto* box = g.AddComponent<BoxCollider>(size);
+  box->isTrigger = true;
+  return box;
+}
+
+void BuildCoin(GameObject& root) {
+  root.tag = Tags::COIN;
+  ItemSprite(root, "coin");
+  ItemTrigger(root, {0.6f, 0.8f});
+  root.AddComponent<CoinTest>();
+  GameObject* sparkle = GameObject::Create("sparkle", root.transform());
+  ItemSprite(*sparkle, "star")->color.a = 0.6f;
+  sparkle->transform()->SetLocalScale({0.5f, 0.5f, 1});
+  sparkle->SetActive(false);
+}
+
+void BuildLevelStar(GameObject& root) {
+  ItemSprite(root, "level_star");
+  ItemTrigger(root, {0.9f, 0.9f});
+  root.AddComponent<StarCollect>()->starImg = &root;
+}
+
+// An item that rises out of its block and bobs: the root is what moves, the
+// child is what the hero touches.
+GameObject* RisingItem(GameObject& root, const char* childName, const char* sprite, Vec2 size) {
+  root.layer = Layers::ITEM;
+  root.AddComponent<RigidBody>()->bodyType = BodyType::Kinematic;  // a moving trigger
+  GameObject* c = GameObject::Create(childName, root.transform());
+  ItemSprite(*c, sprite);
+  ItemTrigger(*c, size);
+  c->AddComponent<ItemMoveUp>();
+  return c;
+}
+
+void BuildFlower(GameObject& root) { RisingItem(root, "BombAnimation", "fire_flower", {0.8f, 0.8f}); }
+
+void BuildShieldStar(GameObject& root) { RisingItem(root, "ShieldStar", "star", {0.8f, 0.8f})->tag = Tags::STAR; }
+
+void BuildDiamond(GameObject& root) {
+  GameObject* c = RisingItem(root, "diamond", "diamond", {0.6f, 0.6f});
+  c->tag = Tags::DIAMOND;
+  c->GetComponent<BoxCollider>()->SetEnabled(false);  // armed 0.5 s after it appears
+}
+
+void BuildMagnet(GameObject& root) {
+  root.AddComponent<Magnet>();
+  RisingItem(root, "magnet", "magnet", {0.7f, 0.7f})->tag = Tags::MAGNET;
+}
+
+void BuildMush(GameObject& root) {
+  root.layer = Layers::ITEM;
+  ItemSprite(root, "mushroom");
+  auto* body = root.AddComponent<RigidBody>();
+  body->bodyType = BodyType::Kinematic;
+  body->constraints = RigidbodyConstraints::FreezeRotation;
+  auto* circle = root.AddComponent<CircleCollider>(0.4f);
+  circle->isTrigger = true;
+  circle->material.friction = 0;
+  // A touch of the hero is a trigger contact, whether it rises or walks.
+  GameObject* pickup = GameObject::Create("pickup", root.transform());
+  pickup->layer = Layers::ITEM;
+  pickup->AddComponent<CircleCollider>(0.45f)->isTrigger = true;
+  GameObject::Create("mushground", root.transform())->transform()->SetLocalPosition({0, -0.4f, 0});
+  auto* mush = root.AddComponent<Mush>();
+  mush->layerMap = (1 << Layers::MAP) | (1 << Layers::PLATFORM) | (1 << Layers::BLOCK);
+}
+
+// --- bullets, by skin: 0, 3 and 4 hop along the ground, 1 flies straight in
+// pairs, 2 is the boomerang ----------------------------------------------------
+
+void BulletBody(GameObject& root, bool gravity) {
+  root.tag = Tags::BULLET;
+  root.layer = Layers::BULLET;
+  auto* rb = root.AddComponent<RigidBody>();
+  rb->bodyType = gravity ? BodyType::Dynamic : BodyType::Kinematic;
+  rb->gravityScale = gravity ? 2 : 0;
+  rb->constraints = RigidbodyConstraints::FreezeRotation;
+  ItemSprite(root, "fireball");
+}
+
+void BuildHoppingBullet(GameObject& root) {
+  BulletBody(root, true);
+  auto* c = root.AddComponent<CircleCollider>(0.18f);
+  c->material.friction = 0;
+  auto* b = root.AddComponent<BulletBomb>();
+  b->lmMap = GROUND_MASK;
+}
+
+void BuildStraightBullet(GameObject& root) {
+  BulletBody(root, false);
+  root.AddComponent<CircleCollider>(0.18f)->isTrigger = true;
+  auto* b = root.AddComponent<BulletExa>();
+  b->id = 1;
+  b->Sprite = root.transform();
+}
+
+void BuildBoomerang(GameObject& root) {
+  BulletBody(root, false);
+  root.AddComponent<CircleCollider>(0.22f)->isTrigger = true;
+  auto* b = root.AddComponent<Boomerang>();
+  b->id = Bullet::BOOMERANG_ID;
+  b->speed = 8;
+  b->boomerang = root.transform();
 }
 
 const bool registered = [] {
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("0"), BuildHoppingBullet);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("1"), BuildStraightBullet);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("2"), BuildBoomerang);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("3"), BuildHoppingBullet);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("4"), BuildHoppingBullet);
+  Resources::RegisterTemplate(COIN_TEMPLATE, BuildCoin);
+  Resources::RegisterTemplate(LEVEL_STAR_TEMPLATE, BuildLevelStar);
+  Resources::RegisterTemplate(MUSH_TEMPLATE, BuildMush);
+  Resources::RegisterTemplate(FLOWER_TEMPLATE, BuildFlower);
+  Resources::RegisterTemplate(SHIELD_STAR_TEMPLATE, BuildShieldStar);
+  Resources::RegisterTemplate(DIAMOND_TEMPLATE, BuildDiamond);
+  Resources::RegisterTemplate(MAGNET_TEMPLATE, BuildMagnet);
   Resources::RegisterTemplate(HERO_TEMPLATE, BuildHero);
   Resources::RegisterTemplate(CONTROLS_TEMPLATE, BuildControls);
   return true;

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "player/MrPellDebug.h"
+#include "player/TamsoPlayerController.h"
 #include "player/templates.h"
+#include "world/InitObject.h"
 
 using namespace engine;
 
@@ -17,6 +19,10 @@ GameObject* BuildMainPlayHero() {
   GameObject* hero = Instantiate(Resources::LoadTemplate(HERO_TEMPLATE), HERO_START);
   if (!hero) hero = GameObject::Create("Player");
   hero->name = "Player";
+  // The spawner of what the blocks release.
+  auto* spawner = GameObject::Create("InitObject")->AddComponent<InitObject>();
+  spawner->tamsoController = hero->GetComponent<TamsoPlayerController>();
+  spawner->magent = Resources::LoadTemplate(MAGNET_TEMPLATE);
   return hero;
 }
 

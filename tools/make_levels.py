@@ -136,16 +136,21 @@ LEAD_IN = 6
 START_X = 9.5
 
 
+ITEM_Y = -2.2       # coins and stars at the hero's height on the ground
+
+
 def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, enemies, revives,
-          checkpoint, finish, castle):
+          checkpoint, finish, castle, coins=(), stars=()):
     o = LEAD_IN
     pits = [(a + o, w) for a, w in pits]
     pipes = [(c + o, h) for c, h in pipes]
     stairs = [(c + o, n, d) for c, n, d in stairs]
     platforms = [(c + o, n, r) for c, n, r in platforms]
     bushes = [c + o for c in bushes] + [2, 7]
-    bonus = [(c + o, y) for c, y in bonus]
-    hidden = [(c + o, y) for c, y in hidden]
+    bonus = [(c + o, y, k) for c, y, k in bonus]
+    hidden = [(c + o, y, k) for c, y, k in hidden]
+    coins = [c + o for c in coins]
+    stars = [c + o for c in stars]
     bricks = [(c + o, y, s, b) for c, y, s, b in bricks]
     # An enemy is (kind, x) standing on the ground, or (kind, x, y).
     enemies = [(e[0], e[1] + o, e[2] if len(e) > 2 else ENEMY_Y) for e in enemies]
@@ -173,9 +178,13 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     lv.group("markers", markers)
     lv.group("enemies", [lv.obj(kind, kind, x + 0.5, y) for kind, x, y in enemies],
              [prop("component", "string", "LoadTiledEnemy")])
-    lv.group("bonusBlocks", [lv.obj("bonus", "block", c + 0.5, y) for c, y in bonus],
+    lv.group("items", [lv.obj("coin", "coin", c + 0.5, ITEM_Y) for c in coins] +
+             [lv.obj("star", "levelStar", c + 0.5, ITEM_Y) for c in stars])
+    lv.group("bonusBlocks", [lv.obj("bonus", "block", c + 0.5, y, [prop("bonus", "string", k)])
+                             for c, y, k in bonus],
              [prop("component", "string", "LoadBonusBlocks"), prop("objType", "int", 0)])
-    lv.group("hiddenBlocks", [lv.obj("hidden", "block", c + 0.5, y) for c, y in hidden],
+    lv.group("hiddenBlocks", [lv.obj("hidden", "block", c + 0.5, y, [prop("bonus", "string", k)])
+                              for c, y, k in hidden],
              [prop("component", "string", "LoadBonusBlocks"), prop("objType", "int", 1)])
     brick_objs = []
     for c, y, sprite, bonus_kind in bricks:
@@ -198,8 +207,10 @@ LEVELS = {
             stairs=[(134, 3, False)],
             platforms=[(50, 4, 7), (76, 6, 6), (100, 3, 7)],
             bushes=[6, 12, 25, 37, 58, 83, 110, 128],
-            bonus=[(10, BLOCK_Y), (24, BLOCK_Y), (52, -3.5 + 5), (78, 2.5)],
-            hidden=[(60, BLOCK_Y)],
+            bonus=[(10, BLOCK_Y, "mush"), (24, BLOCK_Y, "coin"), (52, -3.5 + 5, "coin"), (78, 2.5, "star")],
+            hidden=[(60, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 36, 37, 38, 112, 113, 114],
+            stars=[14, 62, 126],
             bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, ""), (23, BLOCK_Y, 0, "coin"),
                     (25, BLOCK_Y, 0, "")],
             enemies=[("walker", 26), ("walker", 48), ("walker", 72), ("turtle", 96), ("walker", 108),
@@ -213,8 +224,11 @@ LEVELS = {
             stairs=[(56, 3, False), (59, 3, True), (150, 4, False)],
             platforms=[(29, 5, 6), (70, 4, 6), (97, 5, 7), (128, 6, 5)],
             bushes=[5, 14, 38, 52, 77, 90, 110, 135, 160],
-            bonus=[(12, BLOCK_Y), (36, BLOCK_Y), (72, 2.5), (112, BLOCK_Y), (130, 3.5)],
-            hidden=[(40, BLOCK_Y), (114, BLOCK_Y)],
+            bonus=[(12, BLOCK_Y, "magnet"), (36, BLOCK_Y, "coin"), (72, 2.5, "diamond"), (112, BLOCK_Y, "mush"),
+                   (130, 3.5, "coin")],
+            hidden=[(40, BLOCK_Y, "star"), (114, BLOCK_Y, "coin")],
+            coins=[8, 9, 10, 16, 17, 18, 24, 25, 26, 104, 105, 106],
+            stars=[10, 74, 124],
             bricks=[(11, BLOCK_Y, 0, ""), (13, BLOCK_Y, 0, ""), (35, BLOCK_Y, 0, "coin"),
                     (37, BLOCK_Y, 0, ""), (111, BLOCK_Y, 0, "mush"), (113, BLOCK_Y, 0, "")],
             enemies=[("walker", 16), ("walker", 26), ("frog", 36), ("turtle", 42), ("walker", 52), ("walker", 78),
@@ -229,8 +243,11 @@ LEVELS = {
             stairs=[(60, 4, False), (64, 4, True), (172, 4, False)],
             platforms=[(23, 5, 6), (49, 5, 6), (85, 6, 7), (94, 4, 5), (121, 5, 6), (157, 6, 7)],
             bushes=[6, 12, 32, 46, 78, 100, 115, 134, 150, 168],
-            bonus=[(10, BLOCK_Y), (34, BLOCK_Y), (96, 3.5), (130, BLOCK_Y), (146, BLOCK_Y)],
-            hidden=[(36, BLOCK_Y), (132, BLOCK_Y)],
+            bonus=[(10, BLOCK_Y, "diamond"), (34, BLOCK_Y, "mush"), (96, 3.5, "coin"), (130, BLOCK_Y, "star"),
+                   (146, BLOCK_Y, "magnet")],
+            hidden=[(36, BLOCK_Y, "mush"), (132, BLOCK_Y, "diamond")],
+            coins=[4, 5, 6, 30, 31, 32, 100, 101, 102],
+            stars=[13, 78, 136],
             bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
                     (35, BLOCK_Y, 0, "star"), (129, BLOCK_Y, 0, ""), (131, BLOCK_Y, 0, "diamond")],
             enemies=[("frog", 14), ("walker", 20), ("walker", 30), ("turtle", 44), ("walker", 56), ("walker", 74),

@@ -1,6 +1,6 @@
 #pragma once
-// The holder of a destroyable block: its look is one of the sprites in mySpr,
-// chosen by index_ when the level is built.
+// The visible brick: its kind (index) picks its intact and spent looks and is
+// its block number for the destroy-block quests.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,11 @@
 
 class DestroyableBlockParent : public engine::Behaviour {
  public:
-  int index_ = 0;
-  std::vector<std::string> mySpr;  // sprite names
+  int index = 0;
+  int& index_ = index;  // the older name level building uses
+  std::vector<std::string> mySpr;  // intact sprite names, by kind
+  std::vector<std::string> spr;    // spent sprite names, by kind
+
+  void Start() override;
+  void ShowSpent();
 };

@@ -51,8 +51,17 @@ void RegisterFinish() {
   }, INK, 0.5f, 0.0f);
 }
 
+// A quarter of a brick flying off when it breaks.
+void RegisterDebris() {
+  AddWorld("brick_piece", 0.45f, 0.45f, [](Painter& p) {
+    p.OutlineRect(0.04f, 0.04f, 0.37f, 0.37f, Color32::Hex(0xC8643A));
+    p.FillRect(0.04f, 0.2f, 0.37f, 0.04f, Color32::Hex(0x7A3A22));
+  });
+}
+
 void Register() {
   RegisterFinish();
+  RegisterDebris();
 }
 
 const Section section("world", Register);
