@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/EngineReset.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -21,14 +22,20 @@
 
 namespace engine::testing {
 
+namespace {
+// The services' answers arrive where play delivers them: first thing in the
+// frame's input stage.
+void InstallServicesPump() {
+  static const int hook =
+      World::AddHook(FrameStage::Input, HookOrder::SERVICES, [] { sdk::MainThread::Pump(); });
+  (void)hook;
+}
+}  // namespace
+
 TestWorld::TestWorld(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1.0f / 60.0f) {
-  Tween::KillAll();
-  World::Reset();
-  Application::ResetState();
+  ResetEngine();
   Application::InstallHooks();
-  Screen::Reset();
-  Random::Seed(12345);
-  Physics::ResetLayerCollisions();
+  InstallServicesPump();
   Prefs::Install(SettingsStore::OpenInMemory());
   DateTime start(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc);
   deviceClock = std::make_shared<FakeClock>(start);
@@ -40,21 +47,9 @@ TestWorld::TestWorld(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1
   services = sdk::Services::InstallFakes();
 }
 
-TestWorld::~TestWorld() {
-  Tween::KillAll();
-  World::Reset();
-  Application::ResetState();
-  sdk::MainThread::Clear();
-  sdk::Services::Reset();
-  Clocks::Reset();
-  Physics::ResetLayerCollisions();
-  Prefs::Install(nullptr);
-}
+TestWorld::~TestWorld() { ResetEngine(); }
 
-void TestWorld::StepFrame() {
-  sdk::MainThread::Pump();  // the services' answers, once a frame as in play
-  World::Current().Frame(frameTime_);
-}
+void TestWorld::StepFrame() { World::Current().Frame(frameTime_); }
 
 void TestWorld::StepFrames(int n) {
   for (int i = 0; i < n; ++i) StepFrame();
