@@ -13,6 +13,7 @@ struct Collision;
 
 class Behaviour : public Component {
  public:
+  Behaviour() { isBehaviour_ = true; }
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }

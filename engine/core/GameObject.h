@@ -105,6 +105,7 @@ class GameObject : public Object {
   bool keptAlive_ = false;
   bool queuedForRemoval_ = false;  // marked and waiting for the end of the frame
   bool removing_ = false;          // in the removal round under way
+  bool hadRoutines_ = false;       // one of its behaviours started a routine at some point
   size_t slot_ = 0;  // its place in the world's object list
   unsigned long long creation_ = 0;
 };

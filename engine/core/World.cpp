@@ -27,6 +27,8 @@ HookList& Hooks(FrameStage stage) {
   return h[size_t(stage)];
 }
 int gNextHook = 1;
+
+Behaviour* AsBehaviour(Component* c) { return c && c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr; }
 std::vector<size_t> gBatchStarts;
 constexpr float DEFAULT_ASYNC_STEP = 0.25f;
 }  // namespace
@@ -229,7 +231,7 @@ World::AwakeBatch::~AwakeBatch() {
 }
 
 void World::OnComponentAttached(GameObject* obj, Component* c) {
-  auto* b = dynamic_cast<Behaviour*>(c);
+  auto* b = AsBehaviour(c);
   if (!b) return;
   b->creation_ = nextCreation_++;
   ListBehaviour(b);
@@ -277,7 +279,7 @@ void World::RefreshActive(GameObject* obj, bool parentActive, std::vector<Behavi
   if (now == obj->activeInHierarchy_) return;
   obj->activeInHierarchy_ = now;
   for (auto& c : obj->components_) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* b = AsBehaviour(c.get());
     if (!b || b->destroyed_) continue;
     if (now) {
       enabledNow.push_back(b);
@@ -329,8 +331,7 @@ void World::MarkDestroyed(GameObject* g) {
   if (g->queuedForRemoval_) return;
   g->queuedForRemoval_ = true;
   doomed_.push_back(g);
-  for (auto& c : g->components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->hadRoutines_) routinesToStop_ = true;
+  if (g->hadRoutines_) routinesToStop_ = true;
 }
 
 void World::StopRoutinesOfDestroyed() {
@@ -369,7 +370,7 @@ void World::Destroy(Component* c) {
   c->destroyed_ = true;
   destroyedComponents_.push_back(c);
   anyDestroyed_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(c); b && b->hadRoutines_) StopAllRoutines(b);
+  if (auto* b = AsBehaviour(c); b && b->hadRoutines_) StopAllRoutines(b);
 }
 
 void World::KeepAlive(GameObject* obj) {
@@ -389,7 +390,7 @@ void World::RemoveDestroyed() {
     std::vector<Component*> freeComps;
     for (Component* c : comps) {
       if (c->owner_->destroyed_) continue;  // goes with its object below
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (auto* b = AsBehaviour(c)) {
         CallDisable(b);
         if (b->awoken_ && !b->destroyCalled_) {
           b->destroyCalled_ = true;
@@ -401,28 +402,32 @@ void World::RemoveDestroyed() {
     // Whole objects, in creation order (parents before children).
     std::vector<GameObject*> dead;
     dead.swap(doomed_);
-    std::sort(dead.begin(), dead.end(), [](GameObject* a, GameObject* b) { return a->creation_ < b->creation_; });
+    auto byCreation = [](GameObject* a, GameObject* b) { return a->creation_ < b->creation_; };
+    if (!std::is_sorted(dead.begin(), dead.end(), byCreation)) std::sort(dead.begin(), dead.end(), byCreation);
     for (GameObject* g : dead) g->removing_ = true;
     // The callbacks may add components to these objects (they wake as they
     // come): by index, re-reading the size, and again until every one that
     // woke has had its OnDisable and OnDestroy.
-    for (int pass = 0, calls = 1; calls > 0 && pass < 16; ++pass) {
-      calls = 0;
+    auto componentCount = [&] {
+      size_t n = 0;
+      for (GameObject* g : dead) n += g->components_.size();
+      return n;
+    };
+    for (size_t pass = 0, before = 0, after = componentCount(); pass < 16 && after != before; ++pass) {
+      before = after;
       for (GameObject* g : dead)
         for (size_t i = 0; i < g->components_.size(); ++i)
-          if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->enableCalled_) {
-            CallDisable(b);
-            ++calls;
-          }
+          if (auto* b = AsBehaviour(g->components_[i].get())) CallDisable(b);
       for (GameObject* g : dead)
         for (size_t i = 0; i < g->components_.size(); ++i)
-          if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->awoken_ && !b->destroyCalled_) {
+          if (auto* b = AsBehaviour(g->components_[i].get()); b && b->awoken_ && !b->destroyCalled_) {
+            CallDisable(b);  // one added by an OnDisable just now
             // Also when the behaviour itself was destroyed this frame.
             b->destroyed_ = true;
             b->destroyCalled_ = true;
-            ++calls;
             Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
           }
+      after = componentCount();
     }
     for (GameObject* g : dead)
       for (auto& c : g->components_) c->destroyed_ = true;
@@ -438,9 +443,9 @@ void World::RemoveDestroyed() {
     };
     for (GameObject* g : dead)
       for (auto& c : g->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) drop(b);
+        if (auto* b = AsBehaviour(c.get())) drop(b);
     for (Component* c : freeComps)
-      if (auto* b = dynamic_cast<Behaviour*>(c)) drop(b);
+      if (auto* b = AsBehaviour(c)) drop(b);
     if (unstarted) {
       auto gone = [](Behaviour* b) { return !b || b->destroyed_; };
       std::erase_if(startQueue_, gone);
@@ -494,6 +499,7 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine r) {
     return {};
   }
   owner->hadRoutines_ = true;
+  owner->gameObject()->hadRoutines_ = true;
   auto s = std::make_shared<RoutineState>();
   s->handle = r.Release();
   s->handle.promise().state = s.get();

@@ -111,4 +111,33 @@ TEST_F(TimeTest, ResetStartsTheClockAgain) {
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
 }
 
+// A long session: the clocks do not drift from the sum of the frame steps,
+// and a one-second wait still takes sixty frames.
+struct SecondWaiter : Behaviour {
+  int resumedAtFrame = -1;
+  Routine Wait() {
+    co_await WaitForSeconds{1};
+    resumedAtFrame = Time::frameCount;
+  }
+};
+
+TEST_F(TimeTest, ALongSessionKeepsExactTime) {
+  Time::fixedDeltaTime = 1e6f;  // no physics steps: only the clocks matter here
+  const float dt = 1 / 60.f;
+  const int frames = 300000;  // 83 minutes of play
+  for (int i = 0; i < frames; ++i) World::Current().Frame(dt);
+  const double expected = double(dt) * frames;
+  EXPECT_NEAR(Time::timeAsDouble, expected, 1e-6);
+  EXPECT_NEAR(Time::unscaledTimeAsDouble, expected, 1e-6);
+  EXPECT_NEAR(Time::realtimeSinceStartupAsDouble, expected, 1e-6);
+  EXPECT_NEAR(Time::time, expected, 1e-3);
+  EXPECT_NEAR(Time::unscaledTime, expected, 1e-3);
+  EXPECT_NEAR(Time::realtimeSinceStartup, expected, 1e-3);
+  auto* w = GameObject::Create("waiter")->AddComponent<SecondWaiter>();
+  w->StartRoutine(w->Wait());
+  const int start = Time::frameCount;
+  for (int i = 0; i < 70; ++i) World::Current().Frame(dt);
+  EXPECT_EQ(w->resumedAtFrame - start, 60);
+}
+
 }  // namespace
