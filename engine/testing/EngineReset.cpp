@@ -29,6 +29,7 @@ void ResetEngine() {
   Log::ResetCounters();
   TiledMap::ClearCache();
   Resources::RestoreBaseline();
+  Resources::SetAssetsDir({});
   SceneManager::RestoreBaseline();
   Prefs::Install(nullptr);
   Clocks::Reset();

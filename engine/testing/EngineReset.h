@@ -9,10 +9,12 @@ namespace engine::testing {
 // tweens killed; input, UI pointer state, application callbacks and links
 // cleared; the screen at 1280 x 720; the random seed fixed; gravity, the
 // layer matrix and the log switch back at their defaults; reported errors
-// forgotten; the level-file cache emptied; the registered templates and scenes
-// back to the game's own (those registered before the first reset); the
+// forgotten; the level-file cache emptied; the assets folder found afresh; the
+// registered templates and scenes back to the game's own (those registered
+// before the first reset: make scoped registrations after the reset); the
 // settings store, clocks and outside services uninstalled, and queued service
-// callbacks dropped.
+// callbacks dropped. Stage hooks and template providers stay: they are the
+// extensions' one-time installs.
 void ResetEngine();
 
 }  // namespace engine::testing

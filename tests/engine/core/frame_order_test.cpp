@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ class FrameOrder : public ::testing::Test {
  protected:
   void SetUp() override {
     RecordHooksOnce();
-    World::Reset();
+    engine::testing::ResetEngine();
     gCalls.clear();
     gRecordHooks = true;
   }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ struct StepCounter : Behaviour {
 
 class TimeTest : public ::testing::Test {
  protected:
-  void SetUp() override { World::Reset(); }
+  void SetUp() override { engine::testing::ResetEngine(); }
 };
 
 struct ScaleCase {
@@ -37,7 +38,7 @@ TEST_F(TimeTest, DeltaTimeIsUnscaledTimesScale) {
       {1.0f, 1, 1 / 3.f},  // a long frame is capped
   };
   for (const ScaleCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.scale);
+    SCOPED_TRACE(::testing::Message() << "dt " << c.dt << " scale " << c.scale);
     World::Reset();
     Time::timeScale = c.scale;
     World::Current().Frame(c.dt);
