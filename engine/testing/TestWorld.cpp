@@ -22,20 +22,12 @@
 
 namespace engine::testing {
 
-namespace {
-// The services' answers arrive where play delivers them: first thing in the
-// frame's input stage.
-void InstallServicesPump() {
-  static const int hook =
-      World::AddHook(FrameStage::Input, HookOrder::SERVICES, [] { sdk::MainThread::Pump(); });
-  (void)hook;
-}
-}  // namespace
-
 TestWorld::TestWorld(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1.0f / 60.0f) {
   ResetEngine();
   Application::InstallHooks();
-  InstallServicesPump();
+  // The services' answers arrive where play delivers them: first thing in
+  // the frame's input stage (for as long as this world lives).
+  pumpHook_ = World::AddHook(FrameStage::Input, HookOrder::SERVICES, [] { sdk::MainThread::Pump(); });
   Prefs::Install(SettingsStore::OpenInMemory());
   DateTime start(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc);
   deviceClock = std::make_shared<FakeClock>(start);
@@ -47,7 +39,10 @@ TestWorld::TestWorld(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1
   services = sdk::Services::InstallFakes();
 }
 
-TestWorld::~TestWorld() { ResetEngine(); }
+TestWorld::~TestWorld() {
+  World::RemoveHook(pumpHook_);
+  ResetEngine();
+}
 
 void TestWorld::StepFrame() { World::Current().Frame(frameTime_); }
 
