@@ -22,7 +22,8 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const;
 
   // Routines. Starting one runs it at once up to its first wait. A routine
-  // cannot start on an inactive object (it is reported and nothing runs).
+  // cannot start on an inactive object (it is reported and nothing runs), nor
+  // on one destroyed this frame (nothing runs).
   RoutineHandle StartRoutine(Routine r);
   void StopRoutine(const RoutineHandle& h);
   void StopAllRoutines();

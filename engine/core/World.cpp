@@ -493,7 +493,7 @@ void World::RemoveDestroyed() {
 
 RoutineHandle World::StartRoutine(Behaviour* owner, Routine r) {
   if (!r.Valid()) return {};
-  if (!owner || owner->destroyed_) return {};
+  if (!owner || owner->destroyed_ || owner->gameObject()->destroyed_) return {};  // its routines are over
   if (!owner->gameObject()->activeInHierarchy_) {
     Log::Error("a routine cannot start on the inactive object '" + owner->gameObject()->name + "'");
     return {};

@@ -154,6 +154,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, DestroyedRoutines,
                                            RoutineStopCase{"ParentCondition", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Destruction, NoRoutineStartsOnAMarkedObject) {
+  auto* w = GameObject::Create("waiter")->AddComponent<Waiter>();
+  Step();
+  Destroy(w->gameObject());
+  RoutineHandle h = w->StartRoutine(w->Wait(0));
+  EXPECT_FALSE(h.Running());
+  Step();
+  EXPECT_EQ(gResumes, 0);
+}
+
 // --- order through removals -------------------------------------------------
 
 struct Numbered : Behaviour {
