@@ -33,7 +33,8 @@ enum class FrameStage {
 
 // Order keys of hooks within a stage: lower keys run first, equal keys in the
 // order they were added. Each extension hooks in with its own key, so the
-// order never depends on which subsystem happened to be used first.
+// order never depends on which subsystem happened to be used first:
+//   World::AddHook(FrameStage::Animate, HookOrder::SKELETONS, [] { Skeleton::AdvanceAll(); });
 struct HookOrder {
   // Input
   static constexpr int SERVICES = 100;  // the outside services' queued answers
