@@ -404,21 +404,21 @@ void World::RemoveDestroyed() {
     dead.swap(doomed_);
     auto byCreation = [](GameObject* a, GameObject* b) { return a->creation_ < b->creation_; };
     if (!std::is_sorted(dead.begin(), dead.end(), byCreation)) std::sort(dead.begin(), dead.end(), byCreation);
-    for (GameObject* g : dead) g->removing_ = true;
+    size_t after = 0;
+    for (GameObject* g : dead) {
+      g->removing_ = true;
+      after += g->components_.size();
+    }
     // The callbacks may add components to these objects (they wake as they
     // come): by index, re-reading the size, and again until every one that
     // woke has had its OnDisable and OnDestroy.
-    auto componentCount = [&] {
-      size_t n = 0;
-      for (GameObject* g : dead) n += g->components_.size();
-      return n;
-    };
-    for (size_t pass = 0, before = 0, after = componentCount(); pass < 16 && after != before; ++pass) {
+    for (size_t pass = 0, before = 0; pass < 16 && after != before; ++pass) {
       before = after;
+      after = 0;
       for (GameObject* g : dead)
         for (size_t i = 0; i < g->components_.size(); ++i)
           if (auto* b = AsBehaviour(g->components_[i].get())) CallDisable(b);
-      for (GameObject* g : dead)
+      for (GameObject* g : dead) {
         for (size_t i = 0; i < g->components_.size(); ++i)
           if (auto* b = AsBehaviour(g->components_[i].get()); b && b->awoken_ && !b->destroyCalled_) {
             CallDisable(b);  // one added by an OnDisable just now
@@ -427,10 +427,9 @@ void World::RemoveDestroyed() {
             b->destroyCalled_ = true;
             Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
           }
-      after = componentCount();
+        after += g->components_.size();
+      }
     }
-    for (GameObject* g : dead)
-      for (auto& c : g->components_) c->destroyed_ = true;
     // Components destroyed one by one during these callbacks go with their object.
     std::erase_if(destroyedComponents_, [](Component* c) { return c->owner_->removing_; });
 
@@ -442,8 +441,10 @@ void World::RemoveDestroyed() {
       if (b->hadRoutines_) routinesToStop_ = true;
     };
     for (GameObject* g : dead)
-      for (auto& c : g->components_)
+      for (auto& c : g->components_) {
+        c->destroyed_ = true;
         if (auto* b = AsBehaviour(c.get())) drop(b);
+      }
     for (Component* c : freeComps)
       if (auto* b = AsBehaviour(c)) drop(b);
     if (unstarted) {
