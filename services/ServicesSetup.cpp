@@ -14,7 +14,8 @@ void InstallServices(const std::string& dataDir, bool logAnalytics, bool windowe
   // Service callbacks arrive at the start of each frame, before the
   // behaviours run.
   if (gPumpHook < 0) {
-    gPumpHook = engine::World::AddHook(engine::FrameStage::Input, [] { sdk::MainThread::Pump(); });
+    gPumpHook = engine::World::AddHook(engine::FrameStage::Input, engine::HookOrder::SERVICES,
+                                       [] { sdk::MainThread::Pump(); });
   }
 }
 

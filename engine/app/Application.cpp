@@ -178,12 +178,12 @@ void Application::InstallHooks() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  World::AddHook(FrameStage::Input, [] {
+  World::AddHook(FrameStage::Input, HookOrder::INPUT, [] {
     Input::BeginFrame();
     EventSystem::Process(Input::pointerEvents());
     RunCallbacks(A().frameCallbacks, "a frame callback");
   });
-  World::AddHook(FrameStage::Render, [] {
+  World::AddHook(FrameStage::Render, HookOrder::RENDERER, [] {
     if (gWindowRenderer) DrawFrame(*gWindowRenderer);
   });
   Tween::InstallHooks();

@@ -149,7 +149,7 @@ bool Audio::HasDevice() { return State().open; }
 
 void Audio::EnsureFrameHook() {
   static const bool registered = [] {
-    World::AddHook(FrameStage::Animate, [] { AudioSource::AdvanceAll(); });
+    World::AddHook(FrameStage::Animate, HookOrder::AUDIO, [] { AudioSource::AdvanceAll(); });
     return true;
   }();
   (void)registered;

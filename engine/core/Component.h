@@ -23,6 +23,10 @@ class Component : public Object {
   template <class T> T* GetComponentInParent() const;
   template <class T> std::vector<T*> GetComponents() const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  bool isBehaviour() const { return isBehaviour_; }
+
+ protected:
+  bool isBehaviour_ = false;  // spares the frame a dynamic_cast per component
 
  private:
   friend class GameObject;

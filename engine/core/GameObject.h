@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->frameCallbacks_ = Behaviour::FrameCallbacksOf<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -101,6 +103,10 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keptAlive_ = false;
+  bool queuedForRemoval_ = false;  // marked and waiting for the end of the frame
+  bool removing_ = false;          // in the removal round under way
+  bool hadRoutines_ = false;       // one of its behaviours started a routine at some point
+  size_t slot_ = 0;  // its place in the world's object list
   unsigned long long creation_ = 0;
 };
 

@@ -51,6 +51,22 @@ TemplateRef Resources::FindTemplate(std::string_view path) {
 
 bool Resources::HasTemplate(std::string_view path) { return FindTemplate(path) != nullptr; }
 
+TemplateRef Resources::SetTemplate(std::string path, TemplateRef t) {
+  TemplateRef previous;
+  auto it = Templates().find(path);
+  if (it != Templates().end()) {
+    previous = std::move(it->second);
+    Templates().erase(it);
+  }
+  if (t) Templates()[std::move(path)] = std::move(t);
+  return previous;
+}
+
+void Resources::RestoreBaseline() {
+  static const auto templates = Templates();
+  Templates() = templates;
+}
+
 TemplateRef Resources::LoadTemplate(std::string_view path) {
   TemplateRef t = FindTemplate(path);
   if (!t) Log::ErrorOnce("template '" + std::string(path) + "' does not exist");

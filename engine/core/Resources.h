@@ -36,6 +36,12 @@ class Resources {
   // Null without a report.
   static TemplateRef FindTemplate(std::string_view path);
   static bool HasTemplate(std::string_view path);
+  // Puts t under its path (null takes the path's registration out) and
+  // returns what was registered there before (tests' scoped templates).
+  static TemplateRef SetTemplate(std::string path, TemplateRef t);
+  // Tests: the first call records the registered templates as they are (the
+  // game's own); later calls put them back as recorded. Providers stay.
+  static void RestoreBaseline();
 
   // Text asset "Mission" -> assets/Mission.json (or .txt, or the exact name).
   static std::optional<std::string> LoadText(std::string_view path);

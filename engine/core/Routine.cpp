@@ -35,13 +35,13 @@ Awaiter Routine::promise_type::await_transform(WaitForNextFrame) { return Wait(s
 
 Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
   Awaiter a = Wait(state, WaitKind::Seconds);
-  if (state) state->until = double(Time::time) + w.seconds;
+  if (state) state->until = Time::timeAsDouble + w.seconds;
   return a;
 }
 
 Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
   Awaiter a = Wait(state, WaitKind::RealSeconds);
-  if (state) state->until = double(Time::unscaledTime) + w.seconds;
+  if (state) state->until = Time::unscaledTimeAsDouble + w.seconds;
   return a;
 }
 

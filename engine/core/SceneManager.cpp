@@ -10,7 +10,6 @@
 namespace engine {
 
 extern float gAsyncStep;
-void BeginAsyncLoad(std::shared_ptr<AsyncOperation> op);
 
 namespace {
 std::string Lower(std::string_view s) {
@@ -18,10 +17,7 @@ std::string Lower(std::string_view s) {
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return out;
 }
-struct Entry {
-  std::string name;
-  std::function<void()> recipe;
-};
+using Entry = SceneManager::Entry;
 std::map<std::string, Entry>& Registry() {
   static std::map<std::string, Entry> r;
   return r;
@@ -60,12 +56,25 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   }
   auto op = std::make_shared<AsyncOperation>();
   op->scene_ = std::string(name);
-  BeginAsyncLoad(op);
+  World::Current().RequestSceneLoadAsync(op);
   return op;
 }
 
 std::string SceneManager::ActiveSceneName() { return World::Current().activeSceneName(); }
 
 void SceneManager::SetAsyncProgressStep(float step) { gAsyncStep = std::clamp(step, 0.01f, 0.9f); }
+
+std::optional<SceneManager::Entry> SceneManager::Unregister(std::string_view name) {
+  auto it = Registry().find(Lower(name));
+  if (it == Registry().end()) return std::nullopt;
+  Entry e = std::move(it->second);
+  Registry().erase(it);
+  return e;
+}
+
+void SceneManager::RestoreBaseline() {
+  static const std::map<std::string, Entry> baseline = Registry();
+  Registry() = baseline;
+}
 
 }  // namespace engine

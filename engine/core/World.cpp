@@ -16,19 +16,24 @@ World* gCurrent = nullptr;
 
 struct HookEntry {
   int id;
-  FrameStage stage;
+  int order;
   std::function<void()> fn;
+  bool removed = false;
 };
-std::vector<HookEntry>& Hooks() {
-  static std::vector<HookEntry> h;
-  return h;
+using HookList = std::vector<std::shared_ptr<HookEntry>>;
+constexpr size_t STAGE_COUNT = size_t(FrameStage::ObjectRemoved) + 1;
+HookList& Hooks(FrameStage stage) {
+  static HookList h[STAGE_COUNT];
+  return h[size_t(stage)];
 }
 int gNextHook = 1;
+
+Behaviour* AsBehaviour(Component* c) { return c && c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr; }
 std::vector<size_t> gBatchStarts;
-std::shared_ptr<AsyncOperation> gAsync;
+constexpr float DEFAULT_ASYNC_STEP = 0.25f;
 }  // namespace
 
-float gAsyncStep = 0.25f;
+float gAsyncStep = DEFAULT_ASYNC_STEP;
 
 World& World::Current() {
   // Never destroyed at exit: objects may reach other statics in their destructors.
@@ -39,7 +44,9 @@ World& World::Current() {
 World::World() = default;
 
 World::~World() {
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+  auto& slots = objects_.slots_;
+  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+    if (!*it) continue;
     auto& comps = (*it)->components_;
     while (!comps.empty()) comps.pop_back();
   }
@@ -47,36 +54,47 @@ World::~World() {
 
 void World::Reset() {
   World& w = Current();
-  for (auto& o : w.objects_) o->destroyed_ = true;
-  w.anyDestroyed_ = true;
+  w.CancelAsync();
+  w.scenePending_ = false;
+  for (auto& o : w.objects_) w.MarkDestroyed(o.get());
+  w.StopRoutinesOfDestroyed();
   w.RemoveDestroyed();
   delete gCurrent;
   gCurrent = new World();
   gBatchStarts.clear();
-  gAsync.reset();
+  gAsyncStep = DEFAULT_ASYNC_STEP;
   Time::Reset();
 }
 
-int World::AddHook(FrameStage stage, std::function<void()> fn) {
-  int id = gNextHook++;
-  Hooks().push_back({id, stage, std::move(fn)});
-  return id;
+int World::AddHook(FrameStage stage, int orderKey, std::function<void()> fn) {
+  auto e = std::make_shared<HookEntry>(HookEntry{gNextHook++, orderKey, std::move(fn)});
+  HookList& h = Hooks(stage);
+  auto at = std::upper_bound(h.begin(), h.end(), orderKey, [](int key, const auto& x) { return key < x->order; });
+  h.insert(at, e);
+  return e->id;
 }
 
+int World::AddHook(FrameStage stage, std::function<void()> fn) { return AddHook(stage, HookOrder::LATE, std::move(fn)); }
+
 void World::RemoveHook(int id) {
-  auto& h = Hooks();
-  h.erase(std::remove_if(h.begin(), h.end(), [&](const HookEntry& e) { return e.id == id; }), h.end());
+  for (size_t s = 0; s < STAGE_COUNT; ++s) {
+    HookList& h = Hooks(FrameStage(s));
+    for (auto& e : h)
+      if (e->id == id) e->removed = true;
+    std::erase_if(h, [](const auto& e) { return e->removed; });
+  }
 }
 
 void World::RunHooks(FrameStage stage) {
-  std::vector<std::function<void()>> fns;
-  for (auto& e : Hooks())
-    if (e.stage == stage) fns.push_back(e.fn);
-  for (auto& f : fns) {
+  const HookList& hooks = Hooks(stage);
+  if (hooks.empty()) return;
+  HookList snapshot = hooks;  // hooks may be added or removed while these run
+  for (auto& e : snapshot) {
+    if (e->removed) continue;
     try {
-      f();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("frame hook failed: ") + e.what());
+      e->fn();
+    } catch (const std::exception& ex) {
+      Log::Error(std::string("frame hook failed: ") + ex.what());
     } catch (...) {
       Log::Error("frame hook failed");
     }
@@ -104,15 +122,14 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   t->owner_ = g;
   g->transform_ = t.get();
   g->components_.push_back(std::move(t));
-  objects_.push_back(std::move(o));
+  g->slot_ = objects_.slots_.size();
+  objects_.slots_.push_back(std::move(o));
+  ++objects_.live_;
   if (parent) {
     g->transform_->parent_ = parent;
     parent->children_.push_back(g->transform_);
     g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
-    if (parent->gameObject()->destroyed_) {  // goes with a parent marked this frame
-      g->destroyed_ = true;
-      anyDestroyed_ = true;
-    }
+    if (parent->gameObject()->destroyed_) MarkDestroyed(g);  // goes with a parent marked this frame
   }
   return g;
 }
@@ -122,6 +139,77 @@ std::vector<GameObject*> World::Roots() const {
   for (auto& o : objects_)
     if (!o->transform_->parent_ && !o->destroyed_) out.push_back(o.get());
   return out;
+}
+
+// --- behaviour lists ----------------------------------------------------------
+
+void World::ListBehaviour(Behaviour* b) {
+  const bool in[LIST_COUNT] = {true, (b->frameCallbacks_ & Behaviour::FIXED_UPDATE) != 0,
+                               (b->frameCallbacks_ & Behaviour::UPDATE) != 0,
+                               (b->frameCallbacks_ & Behaviour::LATE_UPDATE) != 0};
+  for (int k = 0; k < LIST_COUNT; ++k) {
+    if (!in[k]) continue;
+    auto& v = lists_[k].items;
+    // Appending keeps update order unless an earlier one has a later execution order.
+    for (size_t i = v.size(); i-- > 0;)
+      if (v[i]) {
+        if (v[i]->executionOrder_ > b->executionOrder_) behavioursDirty_ = true;
+        break;
+      }
+    b->slot_[k] = int(v.size());
+    v.push_back(b);
+  }
+}
+
+void World::UnlistBehaviour(Behaviour* b) {
+  for (int k = 0; k < LIST_COUNT; ++k) {
+    if (b->slot_[k] < 0) continue;
+    lists_[k].items[size_t(b->slot_[k])] = nullptr;
+    ++lists_[k].holes;
+    b->slot_[k] = -1;
+  }
+}
+
+void World::SortBehaviours() {
+  if (!behavioursDirty_) return;
+  behavioursDirty_ = false;
+  for (auto& list : lists_) {
+    std::erase(list.items, nullptr);
+    list.holes = 0;
+    std::stable_sort(list.items.begin(), list.items.end(), [](Behaviour* a, Behaviour* b) {
+      if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+      return a->creation_ < b->creation_;
+    });
+  }
+  for (int k = 0; k < LIST_COUNT; ++k)
+    for (size_t i = 0; i < lists_[k].items.size(); ++i) lists_[k].items[i]->slot_[k] = int(i);
+}
+
+void World::CloseHoles(bool force) {
+  for (int k = 0; k < LIST_COUNT; ++k) {
+    auto& list = lists_[k];
+    if (list.holes == 0 || (!force && list.holes * 2 < list.items.size())) continue;
+    std::erase(list.items, nullptr);
+    list.holes = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->slot_[k] = int(i);
+  }
+  auto& slots = objects_.slots_;
+  if (objectHoles_ > 0 && (force || objectHoles_ * 2 >= slots.size())) {
+    std::erase(slots, nullptr);
+    objectHoles_ = 0;
+    for (size_t i = 0; i < slots.size(); ++i) slots[i]->slot_ = i;
+  }
+}
+
+void World::CallEach(ListId list, void (Behaviour::*callback)(), const char* what) {
+  // By index: the list may grow while the callbacks run (new ones have not started).
+  const auto& v = lists_[list].items;
+  const size_t n = v.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = v[i];
+    if (b && b->started_ && b->isActiveAndEnabled() && !b->gameObject()->destroyed_)
+      Safe(b, what, [&] { (b->*callback)(); });
+  }
 }
 
 // --- activation -----------------------------------------------------------
@@ -143,12 +231,10 @@ World::AwakeBatch::~AwakeBatch() {
 }
 
 void World::OnComponentAttached(GameObject* obj, Component* c) {
-  auto* b = dynamic_cast<Behaviour*>(c);
+  auto* b = AsBehaviour(c);
   if (!b) return;
   b->creation_ = nextCreation_++;
-  if (!behaviours_.empty() && behaviours_.back() && behaviours_.back()->executionOrder_ > b->executionOrder_)
-    behavioursDirty_ = true;
-  behaviours_.push_back(b);
+  ListBehaviour(b);
   if (obj->activeInHierarchy_) Activate(b);
 }
 
@@ -193,13 +279,13 @@ void World::RefreshActive(GameObject* obj, bool parentActive, std::vector<Behavi
   if (now == obj->activeInHierarchy_) return;
   obj->activeInHierarchy_ = now;
   for (auto& c : obj->components_) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* b = AsBehaviour(c.get());
     if (!b || b->destroyed_) continue;
     if (now) {
       enabledNow.push_back(b);
     } else {
       if (b->enableCalled_) disabledNow.push_back(b);
-      if (stopRoutines) StopAllRoutines(b);
+      if (stopRoutines && b->hadRoutines_) StopAllRoutines(b);
     }
   }
   for (Transform* ch : obj->transform_->children_) RefreshActive(ch->gameObject(), now, enabledNow, disabledNow, stopRoutines);
@@ -239,20 +325,40 @@ void World::ResortBehaviour(Behaviour*) { behavioursDirty_ = true; }
 
 // --- destruction ------------------------------------------------------------
 
+void World::MarkDestroyed(GameObject* g) {
+  g->destroyed_ = true;
+  anyDestroyed_ = true;
+  if (g->queuedForRemoval_) return;
+  g->queuedForRemoval_ = true;
+  doomed_.push_back(g);
+  if (g->hadRoutines_) routinesToStop_ = true;
+}
+
+void World::StopRoutinesOfDestroyed() {
+  if (!routinesToStop_) return;
+  routinesToStop_ = false;
+  for (auto& s : routines_)
+    if (s->owner && (s->owner->destroyed_ || s->owner->gameObject()->destroyed_) && !s->stopped && !s->finished) {
+      s->stopped = true;
+      if (!s->running && s->handle) { s->handle.destroy(); s->handle = {}; }
+    }
+}
+
 void World::Destroy(GameObject* obj, float delay) {
   if (!obj || obj->destroyed_) return;
   if (delay > 0) {
-    delayed_.push_back({Ref<GameObject>(obj), Time::time + delay});
+    delayed_.push_back({Ref<GameObject>(obj), Time::timeAsDouble + delay});
     return;
   }
   std::vector<GameObject*> stack{obj};
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
-    g->destroyed_ = true;
+    MarkDestroyed(g);
     for (Transform* ch : g->transform_->children_) stack.push_back(ch->gameObject());
   }
-  anyDestroyed_ = true;
+  // From now on their routines are over, as on deactivation.
+  StopRoutinesOfDestroyed();
 }
 
 void World::Destroy(Component* c) {
@@ -264,6 +370,7 @@ void World::Destroy(Component* c) {
   c->destroyed_ = true;
   destroyedComponents_.push_back(c);
   anyDestroyed_ = true;
+  if (auto* b = AsBehaviour(c); b && b->hadRoutines_) StopAllRoutines(b);
 }
 
 void World::KeepAlive(GameObject* obj) {
@@ -283,7 +390,7 @@ void World::RemoveDestroyed() {
     std::vector<Component*> freeComps;
     for (Component* c : comps) {
       if (c->owner_->destroyed_) continue;  // goes with its object below
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (auto* b = AsBehaviour(c)) {
         CallDisable(b);
         if (b->awoken_ && !b->destroyCalled_) {
           b->destroyCalled_ = true;
@@ -292,39 +399,60 @@ void World::RemoveDestroyed() {
       }
       freeComps.push_back(c);
     }
-    // Whole objects, parents before children (creation order keeps that mostly).
+    // Whole objects, in creation order (parents before children).
     std::vector<GameObject*> dead;
-    for (auto& o : objects_)
-      if (o->destroyed_) dead.push_back(o.get());
-    for (GameObject* g : dead)
-      for (auto& c : g->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) CallDisable(b);
-    for (GameObject* g : dead)
-      for (auto& c : g->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-          if (b->awoken_ && !b->destroyCalled_) {
+    dead.swap(doomed_);
+    auto byCreation = [](GameObject* a, GameObject* b) { return a->creation_ < b->creation_; };
+    if (!std::is_sorted(dead.begin(), dead.end(), byCreation)) std::sort(dead.begin(), dead.end(), byCreation);
+    size_t after = 0;
+    for (GameObject* g : dead) {
+      g->removing_ = true;
+      after += g->components_.size();
+    }
+    // The callbacks may add components to these objects (they wake as they
+    // come): by index, re-reading the size, and again until every one that
+    // woke has had its OnDisable and OnDestroy.
+    for (size_t pass = 0, before = 0; pass < 16 && after != before; ++pass) {
+      before = after;
+      after = 0;
+      for (GameObject* g : dead)
+        for (size_t i = 0; i < g->components_.size(); ++i)
+          if (auto* b = AsBehaviour(g->components_[i].get())) CallDisable(b);
+      for (GameObject* g : dead) {
+        for (size_t i = 0; i < g->components_.size(); ++i)
+          if (auto* b = AsBehaviour(g->components_[i].get()); b && b->awoken_ && !b->destroyCalled_) {
+            CallDisable(b);  // one added by an OnDisable just now
             // Also when the behaviour itself was destroyed this frame.
             b->destroyed_ = true;
             b->destroyCalled_ = true;
             Safe(b, "OnDestroy", [&] { b->OnDestroy(); });
           }
-    for (GameObject* g : dead)
-      for (auto& c : g->components_) c->destroyed_ = true;
+        after += g->components_.size();
+      }
+    }
     // Components destroyed one by one during these callbacks go with their object.
-    destroyedComponents_.erase(std::remove_if(destroyedComponents_.begin(), destroyedComponents_.end(),
-                                              [](Component* c) { return c->owner_->destroyed_; }),
-                               destroyedComponents_.end());
+    std::erase_if(destroyedComponents_, [](Component* c) { return c->owner_->removing_; });
 
     // Drop every reference to what goes away.
-    auto gone = [](Behaviour* b) { return !b || b->destroyed_; };
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), gone), behaviours_.end());
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone), startQueue_.end());
-    pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), gone), pendingAwake_.end());
-    for (auto& s : routines_)
-      if (s->owner && s->owner->destroyed_ && !s->stopped) {
-        s->stopped = true;
-        if (!s->running && s->handle) { s->handle.destroy(); s->handle = {}; }
+    bool unstarted = false;
+    auto drop = [&](Behaviour* b) {
+      UnlistBehaviour(b);
+      if (!b->started_ || b->pendingAwake_) unstarted = true;
+      if (b->hadRoutines_) routinesToStop_ = true;
+    };
+    for (GameObject* g : dead)
+      for (auto& c : g->components_) {
+        c->destroyed_ = true;
+        if (auto* b = AsBehaviour(c.get())) drop(b);
       }
+    for (Component* c : freeComps)
+      if (auto* b = AsBehaviour(c)) drop(b);
+    if (unstarted) {
+      auto gone = [](Behaviour* b) { return !b || b->destroyed_; };
+      std::erase_if(startQueue_, gone);
+      std::erase_if(pendingAwake_, gone);
+    }
+    StopRoutinesOfDestroyed();
     CompactRoutines();
 
     for (Component* c : freeComps) {
@@ -335,42 +463,44 @@ void World::RemoveDestroyed() {
     if (!dead.empty()) {
       // Children added during the callbacks above are not freed in this round:
       // they become roots and go in the next one.
-      std::vector<GameObject*> sortedDead(dead);
-      std::sort(sortedDead.begin(), sortedDead.end());
-      for (GameObject* g : dead)
-        for (Transform* ch : g->transform_->children_)
-          if (!std::binary_search(sortedDead.begin(), sortedDead.end(), ch->gameObject())) ch->parent_ = nullptr;
+      std::vector<Transform*> parents;  // survivors that lose children
       for (GameObject* g : dead) {
+        for (Transform* ch : g->transform_->children_)
+          if (!ch->gameObject()->removing_) ch->parent_ = nullptr;
         Transform* p = g->transform_->parent_;
-        if (p && !p->gameObject()->destroyed_) {
-          auto& sib = p->children_;
-          sib.erase(std::remove(sib.begin(), sib.end(), g->transform_), sib.end());
-        }
+        if (p && !p->gameObject()->removing_) parents.push_back(p);
       }
+      std::sort(parents.begin(), parents.end());
+      parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+      for (Transform* p : parents)
+        std::erase_if(p->children_, [](Transform* ch) { return ch->gameObject()->removing_; });
       // Free components (last first, the transform last of all), then objects.
       for (GameObject* g : dead) {
         auto& v = g->components_;
         while (v.size() > 1) v.pop_back();
       }
-      objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                    [&](auto& o) {
-                                      return std::binary_search(sortedDead.begin(), sortedDead.end(), o.get());
-                                    }),
-                     objects_.end());
+      for (GameObject* g : dead) {
+        objects_.slots_[g->slot_].reset();
+        --objects_.live_;
+        ++objectHoles_;
+      }
       RunHooks(FrameStage::ObjectRemoved);
     }
   }
+  CloseHoles(false);
 }
 
 // --- routines ---------------------------------------------------------------
 
 RoutineHandle World::StartRoutine(Behaviour* owner, Routine r) {
   if (!r.Valid()) return {};
-  if (!owner || owner->destroyed_) return {};
+  if (!owner || owner->destroyed_ || owner->gameObject()->destroyed_) return {};  // its routines are over
   if (!owner->gameObject()->activeInHierarchy_) {
     Log::Error("a routine cannot start on the inactive object '" + owner->gameObject()->name + "'");
     return {};
   }
+  owner->hadRoutines_ = true;
+  owner->gameObject()->hadRoutines_ = true;
   auto s = std::make_shared<RoutineState>();
   s->handle = r.Release();
   s->handle.promise().state = s.get();
@@ -393,6 +523,7 @@ void World::StopRoutine(const RoutineHandle& h) {
 }
 
 void World::StopAllRoutines(Behaviour* owner) {
+  if (!owner || !owner->hadRoutines_) return;
   for (auto& s : routines_)
     if (s->owner == owner && !s->stopped && !s->finished) {
       s->stopped = true;
@@ -432,8 +563,8 @@ bool World::Due(const RoutineState& s, WaitKind kind) const {
   if (s.waitFrame >= Time::frameCount) return false;
   switch (s.wait) {
     case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return double(Time::time) >= s.until - 1e-6;
-    case WaitKind::RealSeconds: return double(Time::unscaledTime) >= s.until - 1e-6;
+    case WaitKind::Seconds: return Time::timeAsDouble >= s.until - 1e-6;
+    case WaitKind::RealSeconds: return Time::unscaledTimeAsDouble >= s.until - 1e-6;
     case WaitKind::Until: return !s.condition || s.condition();
     case WaitKind::While: return !s.condition || !s.condition();
     case WaitKind::Routine: {
@@ -473,16 +604,37 @@ void World::CompactRoutines() {
 
 // --- the frame ---------------------------------------------------------------
 
-void World::CompactBehaviours() {
-  if (!behavioursDirty_) return;
-  behavioursDirty_ = false;
-  std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Behaviour* a, Behaviour* b) {
-    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
-    return a->creation_ < b->creation_;
-  });
+void World::Frame(float dt) {
+  if (dt < 0) dt = 0;
+  Time::frameCount += 1;
+  const double scaled = double(std::min(dt, Time::maximumDeltaTime)) * double(Time::timeScale);
+  Time::unscaledDeltaTime = dt;
+  Time::deltaTime = float(scaled);
+  Time::timeAsDouble += scaled;
+  Time::unscaledTimeAsDouble += dt;
+  Time::realtimeSinceStartupAsDouble += dt;
+  Time::time = float(Time::timeAsDouble);
+  Time::unscaledTime = float(Time::unscaledTimeAsDouble);
+  Time::realtimeSinceStartup = float(Time::realtimeSinceStartupAsDouble);
+  SortBehaviours();
+  // One frame, in this order. Every stage of the frame is on this list.
+  static constexpr void (World::*FRAME[])() = {
+      &World::StageInput,                  // 1. Input hooks: services' answers, pointer handlers
+      &World::StageStart,                  // 2. Start for every behaviour due, in creation order
+      &World::StagePhysics,                // 3. physics steps
+      &World::StageUpdate,                 // 4. Update
+      &World::StageRoutines,               // 5. routines waiting a frame, seconds or a condition
+      &World::StageAnimate,                // 6. tweens, animators, skeletons, particles
+      &World::StageLateUpdate,             // 7. LateUpdate
+      &World::StageRenderAndEndOfFrame,    // 8. rendering, then end-of-frame routines
+      &World::StageRemovalAndSceneChange,  // 9. removals, then a pending scene change
+  };
+  for (auto stage : FRAME) (this->*stage)();
 }
 
-void World::RunStartPass() {
+void World::StageInput() { RunHooks(FrameStage::Input); }
+
+void World::StageStart() {
   // Due behaviours start in creation order, whatever order they woke in.
   std::stable_sort(startQueue_.begin(), startQueue_.end(),
                    [](Behaviour* a, Behaviour* b) { return a->creation_ < b->creation_; });
@@ -500,80 +652,49 @@ void World::RunStartPass() {
   startQueue_.swap(keep);
 }
 
-void World::RunPhysics() {
-  physicsAccumulator_ += Time::deltaTime;
+void World::StagePhysics() {
+  physicsAccumulator_ += double(Time::deltaTime);
   const float fixed = Time::fixedDeltaTime;
   if (fixed <= 0) return;
   float saved = Time::deltaTime;
-  while (physicsAccumulator_ >= fixed - 1e-6f) {
-    physicsAccumulator_ -= fixed;
+  while (physicsAccumulator_ >= double(fixed) - 1e-6) {
+    physicsAccumulator_ -= double(fixed);
     Time::inFixedTimeStep = true;
     Time::deltaTime = fixed;
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b->started_ && b->isActiveAndEnabled() && !b->gameObject()->destroyed_)
-        Safe(b, "FixedUpdate", [&] { b->FixedUpdate(); });
-    }
+    CallEach(FIXED_UPDATES, &Behaviour::FixedUpdate, "FixedUpdate");
     ResumeRoutines(WaitKind::FixedUpdate);
     RunHooks(FrameStage::PhysicsStep);
-    Time::fixedTime += fixed;
+    Time::fixedTimeAsDouble += double(fixed);
+    Time::fixedTime = float(Time::fixedTimeAsDouble);
     Time::inFixedTimeStep = false;
   }
   Time::deltaTime = saved;
 }
 
-void World::Frame(float dt) {
-  if (dt < 0) dt = 0;
-  Time::frameCount += 1;
-  Time::unscaledDeltaTime = dt;
-  Time::deltaTime = std::min(dt, Time::maximumDeltaTime) * Time::timeScale;
-  Time::time += Time::deltaTime;
-  Time::unscaledTime += dt;
-  Time::realtimeSinceStartup += dt;
-  CompactBehaviours();
+void World::StageUpdate() { CallEach(UPDATES, &Behaviour::Update, "Update"); }
 
-  // 1. Input.
-  RunHooks(FrameStage::Input);
-  // 2. Start.
-  RunStartPass();
-  // 3. Physics steps.
-  RunPhysics();
-  // 4. Update.
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled() && !b->gameObject()->destroyed_)
-      Safe(b, "Update", [&] { b->Update(); });
-  }
-  // 5. Routines.
-  ResumeRoutines(WaitKind::NextFrame);
-  // 6. Tweens, animators and the like.
-  RunHooks(FrameStage::Animate);
-  // 7. LateUpdate.
-  n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled() && !b->gameObject()->destroyed_)
-      Safe(b, "LateUpdate", [&] { b->LateUpdate(); });
-  }
-  // 8. Rendering, then the end-of-frame routines.
+void World::StageRoutines() { ResumeRoutines(WaitKind::NextFrame); }
+
+void World::StageAnimate() { RunHooks(FrameStage::Animate); }
+
+void World::StageLateUpdate() { CallEach(LATE_UPDATES, &Behaviour::LateUpdate, "LateUpdate"); }
+
+void World::StageRenderAndEndOfFrame() {
   RunHooks(FrameStage::Render);
   ResumeRoutines(WaitKind::EndOfFrame);
-  // 9. Removals and the scene change.
-  for (auto& d : delayed_)
-    if (GameObject* g = d.obj.get(); g && Time::time >= d.at - 1e-6f) Destroy(g);
-  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                [](auto& d) { return !d.obj.get() || d.obj->IsDestroyed(); }),
-                 delayed_.end());
+}
+
+void World::StageRemovalAndSceneChange() {
+  for (size_t i = 0; i < delayed_.size(); ++i)
+    if (GameObject* g = delayed_[i].obj.get(); g && Time::timeAsDouble >= delayed_[i].at - 1e-6) Destroy(g);
+  std::erase_if(delayed_, [](auto& d) { return !d.obj.get() || d.obj->IsDestroyed(); });
   RemoveDestroyed();
-  if (gAsync && !gAsync->done_) {
-    gAsync->progress_ = std::min(0.9f, gAsync->progress_ + gAsyncStep);
-    if (gAsync->progress_ >= 0.9f && gAsync->allowSceneActivation) {
-      auto op = gAsync;
-      gAsync.reset();
+  if (async_ && !async_->done_) {
+    async_->progress_ = std::min(0.9f, async_->progress_ + gAsyncStep);
+    if (async_->progress_ >= 0.9f && async_->allowSceneActivation) {
+      auto op = std::move(async_);
+      async_.reset();
       pendingScene_ = op->scene_;
-      scenePending_ = true;
       DoSceneLoad();
       op->progress_ = 1;
       op->done_ = true;
@@ -582,9 +703,24 @@ void World::Frame(float dt) {
   if (scenePending_) DoSceneLoad();
 }
 
+void World::CancelAsync() {
+  if (!async_) return;
+  async_->done_ = true;
+  async_->cancelled_ = true;
+  async_.reset();
+}
+
+// The latest request wins: each one cancels the one before it.
 void World::RequestSceneLoad(std::string name) {
+  CancelAsync();
   pendingScene_ = std::move(name);
   scenePending_ = true;
+}
+
+void World::RequestSceneLoadAsync(std::shared_ptr<AsyncOperation> op) {
+  CancelAsync();
+  scenePending_ = false;
+  async_ = std::move(op);
 }
 
 void World::DoSceneLoad() {
@@ -596,8 +732,9 @@ void World::DoSceneLoad() {
   }
   RunHooks(FrameStage::SceneUnload);
   for (auto& o : objects_)
-    if (!o->keptAlive()) o->destroyed_ = true;
+    if (!o->keptAlive()) MarkDestroyed(o.get());
   anyDestroyed_ = true;
+  StopRoutinesOfDestroyed();
   RemoveDestroyed();
   activeScene_ = SceneManager::Canonical(pendingScene_);
   ++sceneLoads_;
@@ -616,21 +753,21 @@ void World::DoSceneLoad() {
 }
 
 void World::ApplicationPause(bool paused) {
-  size_t n = behaviours_.size();
+  const auto& v = lists_[ALL_BEHAVIOURS].items;
+  size_t n = v.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->awoken_ && b->isActiveAndEnabled()) Safe(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+    Behaviour* b = v[i];
+    if (b && b->awoken_ && b->isActiveAndEnabled()) Safe(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
   }
 }
 
 void World::ApplicationQuit() {
-  size_t n = behaviours_.size();
+  const auto& v = lists_[ALL_BEHAVIOURS].items;
+  size_t n = v.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->awoken_ && b->isActiveAndEnabled()) Safe(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    Behaviour* b = v[i];
+    if (b && b->awoken_ && b->isActiveAndEnabled()) Safe(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
   }
 }
-
-void BeginAsyncLoad(std::shared_ptr<AsyncOperation> op) { gAsync = std::move(op); }
 
 }  // namespace engine

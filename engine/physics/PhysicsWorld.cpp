@@ -200,7 +200,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
   worldUsed_ = true;
   RenewIfEmpty();
-  World::AddHook(FrameStage::PhysicsStep, [] { Get().Step(Time::fixedDeltaTime); });
+  World::AddHook(FrameStage::PhysicsStep, HookOrder::PHYSICS, [] { Get().Step(Time::fixedDeltaTime); });
 }
 
 void PhysicsWorld::RenewIfEmpty() {

@@ -30,7 +30,7 @@ LiveList& Live() {
 
 void InstallHook() {
   static const bool installed = [] {
-    World::AddHook(FrameStage::Animate, [] { Animator::AdvanceAll(); });
+    World::AddHook(FrameStage::Animate, HookOrder::ANIMATORS, [] { Animator::AdvanceAll(); });
     return true;
   }();
   (void)installed;

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/EngineReset.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -23,13 +24,11 @@
 namespace engine::testing {
 
 TestWorld::TestWorld(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1.0f / 60.0f) {
-  Tween::KillAll();
-  World::Reset();
-  Application::ResetState();
+  ResetEngine();
   Application::InstallHooks();
-  Screen::Reset();
-  Random::Seed(12345);
-  Physics::ResetLayerCollisions();
+  // The services' answers arrive where play delivers them: first thing in
+  // the frame's input stage (for as long as this world lives).
+  pumpHook_ = World::AddHook(FrameStage::Input, HookOrder::SERVICES, [] { sdk::MainThread::Pump(); });
   Prefs::Install(SettingsStore::OpenInMemory());
   DateTime start(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc);
   deviceClock = std::make_shared<FakeClock>(start);
@@ -42,20 +41,11 @@ TestWorld::TestWorld(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1
 }
 
 TestWorld::~TestWorld() {
-  Tween::KillAll();
-  World::Reset();
-  Application::ResetState();
-  sdk::MainThread::Clear();
-  sdk::Services::Reset();
-  Clocks::Reset();
-  Physics::ResetLayerCollisions();
-  Prefs::Install(nullptr);
+  World::RemoveHook(pumpHook_);
+  ResetEngine();
 }
 
-void TestWorld::StepFrame() {
-  sdk::MainThread::Pump();  // the services' answers, once a frame as in play
-  World::Current().Frame(frameTime_);
-}
+void TestWorld::StepFrame() { World::Current().Frame(frameTime_); }
 
 void TestWorld::StepFrames(int n) {
   for (int i = 0; i < n; ++i) StepFrame();

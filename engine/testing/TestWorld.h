@@ -19,8 +19,9 @@ namespace engine::testing {
 
 class TestWorld {
  public:
-  // Resets the world, time, input, UI pointer state, tweens, the screen
-  // (1280 x 720) and the application's callbacks and recorded links.
+  // Resets the whole engine (see EngineReset.h), then installs the in-memory
+  // store, fake clocks and fake services. Frames run the play path: the
+  // services' answers are delivered inside the frame, where play delivers them.
   explicit TestWorld(float frameTime = 1.0f / 60.0f);
   virtual ~TestWorld();
   TestWorld(const TestWorld&) = delete;
@@ -74,6 +75,7 @@ class TestWorld {
  private:
   bool PointerOn(GameObject* widget, bool down, int pointerId);
   float frameTime_;
+  int pumpHook_ = 0;
 };
 
 }  // namespace engine::testing

@@ -177,7 +177,7 @@ void Tween::InstallHooks() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  World::AddHook(FrameStage::Animate, [] { UpdateAll(Time::deltaTime, Time::unscaledDeltaTime); });
+  World::AddHook(FrameStage::Animate, HookOrder::TWEENS, [] { UpdateAll(Time::deltaTime, Time::unscaledDeltaTime); });
   // Tweens of plain values belong to the scene that made them.
   World::AddHook(FrameStage::SceneUnload, [] {
     for (auto& t : Active())

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using engine::GameObject;
 
@@ -35,10 +36,10 @@ Listener* MakeListener(const std::string& id) {
 class EventBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::Reset();
+    engine::testing::ResetEngine();
     gCalls.clear();
   }
-  void TearDown() override { engine::World::Reset(); }
+  void TearDown() override { engine::testing::ResetEngine(); }
   void Post(EventID id) { EventDispatcherExtension::PostEvent(nullptr, id); }
   void Frame() { engine::World::Current().Frame(1 / 60.f); }
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 namespace {
 
@@ -11,10 +12,10 @@ struct Host : engine::Behaviour {};
 
 class DelayedAction : public ::testing::Test {
  protected:
-  void SetUp() override { engine::World::Reset(); }
+  void SetUp() override { engine::testing::ResetEngine(); }
   void TearDown() override {
     engine::Time::timeScale = 1;
-    engine::World::Reset();
+    engine::testing::ResetEngine();
   }
   // Steps whole frames of 1/60 s and returns how many ran before done() held.
   static int StepUntil(const bool& done, int limit) {

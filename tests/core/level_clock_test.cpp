@@ -53,9 +53,10 @@ TEST_F(LevelClockTest, TheDefaultLevelTimeLastsHalfASecondAndAFramePerTick) {
   ASSERT_EQ(GameData::lose_count, 1);
   EXPECT_EQ(gc.realTime, 0);
   EXPECT_EQ(GameData::timePlay, 360);
-  // 360 ticks of 0.5 s and one frame, rounded up to whole frames.
+  // 360 ticks of 0.5 s and one frame, rounded up to whole frames; the first
+  // one may come while the banner is still up (its 3 s are not counted).
   const float frame = w->frameTime();
-  EXPECT_GE(elapsed, 360 * (0.5f + frame));
+  EXPECT_GE(elapsed, 360 * (0.5f + frame) - 3);
   EXPECT_LE(elapsed, 1 + 360 * (0.5f + 3 * frame));
 }
 

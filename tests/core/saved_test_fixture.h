@@ -12,12 +12,13 @@
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/testing/EngineReset.h"
 
 class SavedTest : public ::testing::Test {
  protected:
   void SetUp() override {
     zone = std::make_unique<engine::ScopedTimeZone>("UTC0");
-    engine::World::Reset();
+    engine::testing::ResetEngine();
     engine::Prefs::Install(engine::SettingsStore::OpenInMemory());
     device = std::make_shared<engine::FakeClock>(engine::DateTime(2024, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc));
     tamper = std::make_shared<engine::FakeClock>(engine::DateTime(2024, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc));
@@ -26,7 +27,7 @@ class SavedTest : public ::testing::Test {
     GameData::firstOpenWrittenThisRun = false;
   }
   void TearDown() override {
-    engine::World::Reset();
+    engine::testing::ResetEngine();
     engine::Clocks::Reset();
     engine::Time::timeScale = 1;
     zone.reset();

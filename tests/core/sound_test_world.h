@@ -14,13 +14,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/EngineReset.h"
 
 class SoundTestWorld : public ::testing::Test {
  protected:
   static constexpr float DT = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::World::Reset();
+    engine::testing::ResetEngine();
     engine::Audio::Init(false);
     engine::Prefs::Install(nullptr);
     GameData::level = 1;
@@ -41,7 +42,7 @@ class SoundTestWorld : public ::testing::Test {
     bg = BGSounds::Instance;
   }
   void TearDown() override {
-    engine::World::Reset();
+    engine::testing::ResetEngine();
     engine::Audio::Shutdown();
     GameData::level = 0;
     engine::Prefs::Install(nullptr);

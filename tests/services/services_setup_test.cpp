@@ -15,6 +15,7 @@
 #include "services/SDKInitializer.h"
 #include "services/ServicesSetup.h"
 #include "tests/sdk/sdk_test_support.h"
+#include "engine/testing/EngineReset.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ class ServicesSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sdk::MainThread::Clear();
-    engine::World::Reset();
+    engine::testing::ResetEngine();
   }
   void TearDown() override {
     RemoveServices();
     sdk::MainThread::Clear();
-    engine::World::Reset();
+    engine::testing::ResetEngine();
   }
 };
 

@@ -19,6 +19,7 @@
 #include "services/LogEventFireBase.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SDKInitializer.h"
+#include "engine/testing/EngineReset.h"
 
 namespace services_testing {
 
@@ -26,13 +27,9 @@ namespace services_testing {
 class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sdk::MainThread::Clear();
+    engine::testing::ResetEngine();
     sdk::MainThread::BindToCurrentThread();
     fakes = sdk::Services::InstallFakes();
-    engine::Prefs::Install(nullptr);
-    engine::Clocks::Reset();
-    engine::World::Reset();
-    engine::Log::ResetCounters();
     RemoteConfigManager::OnRemoteConfigReadyListener.Clear();
     SDKInitializer::ResetRunState();
     LogEventFireBase::SetReachabilityProbe([] { return true; });
@@ -46,7 +43,7 @@ class ServicesTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::World::Reset();
+    engine::testing::ResetEngine();
     RemoteConfigManager::OnRemoteConfigReadyListener.Clear();
     SDKInitializer::ResetRunState();
     LogEventFireBase::SetReachabilityProbe({});

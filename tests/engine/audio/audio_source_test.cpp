@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,7 @@ ClipRecipe Beep(float dur) {
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     Audio::Init(false);
     ClipLibrary::Register("test_src_short", Beep(0.45f));  // 0.5 s with the release
     ClipLibrary::Register("test_src_long", Beep(1.95f));
@@ -39,7 +40,7 @@ class AudioSourceTest : public ::testing::Test {
     src = GameObject::Create("speaker")->AddComponent<AudioSource>();
   }
   void TearDown() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     Audio::Shutdown();
   }
 
@@ -186,10 +187,10 @@ TEST_F(AudioSourceTest, StopEndsOneShotsTooButPlayLeavesThem) {
 
 TEST_F(AudioSourceTest, MissingOrEmptyClipsPlayNothing) {
   Log::ResetCounters();
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   AudioClip missing = AudioClip::Named("test_src_no_such_clip");
   AudioClip again = AudioClip::Named("test_src_no_such_clip");
-  testing::internal::GetCapturedStderr();
+  ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(Log::ErrorCount(), 1);
   EXPECT_NE(Log::LastError().find("test_src_no_such_clip"), std::string::npos);
   EXPECT_EQ(missing.name(), "test_src_no_such_clip");

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ class FrameOrder : public ::testing::Test {
  protected:
   void SetUp() override {
     RecordHooksOnce();
-    World::Reset();
+    engine::testing::ResetEngine();
     gCalls.clear();
     gRecordHooks = true;
   }
@@ -89,6 +90,68 @@ TEST_F(FrameOrder, ExecutionOrderThenCreationOrder) {
   World::Current().Frame(0.005f);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Update", "b.Update", "a.Update", "c.LateUpdate", "b.LateUpdate",
                                               "a.LateUpdate"}));
+}
+
+// Hooks run by their order key within a stage, equal keys in the order added,
+// whatever order they were added in.
+TEST_F(FrameOrder, HooksRunByOrderKey) {
+  gRecordHooks = false;
+  std::vector<int> ids;
+  auto hook = [&](FrameStage stage, int key, std::string name) {
+    ids.push_back(World::AddHook(stage, key, [name] { gCalls.push_back(name); }));
+  };
+  hook(FrameStage::Animate, HookOrder::PARTICLES, "particles");
+  hook(FrameStage::Animate, HookOrder::TWEENS, "tweens");
+  hook(FrameStage::Animate, HookOrder::SKELETONS, "skeletons");
+  hook(FrameStage::Animate, HookOrder::SKELETONS, "skeletons2");
+  hook(FrameStage::Input, HookOrder::INPUT, "input");
+  hook(FrameStage::Input, HookOrder::SERVICES, "services");
+  World::Current().Frame(0.005f);
+  for (int id : ids) World::RemoveHook(id);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"services", "input", "tweens", "skeletons", "skeletons2", "particles"}));
+  gCalls.clear();
+  World::Current().Frame(0.005f);
+  EXPECT_TRUE(gCalls.empty());
+}
+
+// Frame callbacks go only to the behaviours whose type overrides them, still
+// in execution order, then creation order, across the kinds.
+struct OnlyLate : Behaviour {
+  std::string id;
+  explicit OnlyLate(std::string i) : id(std::move(i)) {}
+  void LateUpdate() override { gCalls.push_back(id + ".LateUpdate"); }
+};
+struct PrivateUpdate : Behaviour {
+  std::string id;
+  explicit PrivateUpdate(std::string i) : id(std::move(i)) {}
+
+ private:
+  void Update() override { gCalls.push_back(id + ".Update"); }
+};
+struct InheritsUpdate : PrivateUpdate {
+  using PrivateUpdate::PrivateUpdate;
+  void FixedUpdate() override { gCalls.push_back(id + ".FixedUpdate"); }
+};
+struct NoFrameCallbacks : Behaviour {
+  void Start() override { gCalls.push_back("quiet.Start"); }
+};
+
+TEST_F(FrameOrder, FrameCallbacksGoToTheirOverridesInOrder) {
+  gRecordHooks = false;
+  GameObject::Create("a")->AddComponent<OnlyLate>("a");
+  GameObject::Create("q")->AddComponent<NoFrameCallbacks>();
+  GameObject::Create("b")->AddComponent<PrivateUpdate>("b");
+  auto* c = GameObject::Create("c")->AddComponent<InheritsUpdate>("c");
+  GameObject::Create("d")->AddComponent<Staged>("d");
+  World::Current().Frame(0.005f);
+  c->SetExecutionOrder(-1);
+  gCalls.clear();
+  World::Current().Frame(0.02f);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.FixedUpdate", "d.FixedUpdate", "c.Update", "b.Update", "d.Update",
+                                              "a.LateUpdate", "d.LateUpdate"}));
+  EXPECT_EQ(Behaviour::FrameCallbacksOf<NoFrameCallbacks>(), 0);
+  EXPECT_EQ(Behaviour::FrameCallbacksOf<OnlyLate>(), Behaviour::LATE_UPDATE);
+  EXPECT_EQ(Behaviour::FrameCallbacksOf<InheritsUpdate>(), Behaviour::FIXED_UPDATE | Behaviour::UPDATE);
 }
 
 }  // namespace

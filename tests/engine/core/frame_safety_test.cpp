@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -25,7 +26,7 @@ struct Counter : Behaviour {
 class FrameSafety : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     Log::ResetCounters();
   }
 };

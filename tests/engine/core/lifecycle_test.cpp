@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ void Mark(const char* m) { gLog.push_back(m); }
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     gLog.clear();
   }
 };

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ void Step(int frames = 1) {
 class Lookups : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     root = GameObject::Create("root");
     a = GameObject::Create("a", root->transform());
     dogA = a->AddComponent<Dog>();

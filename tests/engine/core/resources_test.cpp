@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
+#include "engine/testing/ScopedRegistration.h"
 
 using namespace engine;
 
@@ -17,7 +19,7 @@ namespace {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     Log::ResetCounters();
     saved = Resources::AssetsDir();
     dir = std::filesystem::temp_directory_path() / ("core_resources_" + std::to_string(::getpid()));
@@ -72,7 +74,7 @@ struct Marker : Behaviour {
 };
 
 TEST_F(ResourcesTest, EachInstanceIsAFreshTreeNamedAsAClone) {
-  Resources::RegisterTemplate("Prefabs/Enemies/turtle", [](GameObject& root) {
+  engine::testing::ScopedTemplate turtle("Prefabs/Enemies/turtle", [](GameObject& root) {
     root.AddComponent<Marker>();
     GameObject::Create("shell", root.transform());
   });

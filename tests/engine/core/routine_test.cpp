@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -26,7 +27,7 @@ struct Host : Behaviour {};
 class Routines : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     Log::ResetCounters();
     gCalls.clear();
     host = GameObject::Create("host")->AddComponent<Host>();

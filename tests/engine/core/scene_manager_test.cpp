@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
+#include "engine/testing/ScopedRegistration.h"
 
 using namespace engine;
 
 namespace {
 int gUnloads = 0;
 int gLoads = 0;
+std::vector<std::string> gLoaded;  // scene names, in load order
 
 void Step(int frames = 1) {
   for (int i = 0; i < frames; ++i) World::Current().Frame(1 / 60.f);
@@ -27,21 +31,31 @@ class Scenes : public ::testing::Test {
   void SetUp() override {
     static bool once = [] {
       World::AddHook(FrameStage::SceneUnload, [] { ++gUnloads; });
-      World::AddHook(FrameStage::SceneLoaded, [] { ++gLoads; });
-      SceneManager::Register("SceneOne", [] { GameObject::Create("one"); });
-      SceneManager::Register("SceneTwo", [] { GameObject::Create("two"); });
-      SceneManager::Register("BrokenScene", [] {
-        GameObject::Create("before the fault");
-        throw std::runtime_error("recipe fault");
+      World::AddHook(FrameStage::SceneLoaded, [] {
+        ++gLoads;
+        gLoaded.push_back(SceneManager::ActiveSceneName());
       });
       return true;
     }();
     (void)once;
-    World::Reset();
-    Log::ResetCounters();
+    engine::testing::ResetEngine();
     gUnloads = gLoads = 0;
+    gLoaded.clear();
+    one.emplace("SceneOne", [] { GameObject::Create("one"); });
+    two.emplace("SceneTwo", [] { GameObject::Create("two"); });
+    broken.emplace("BrokenScene", [] {
+      GameObject::Create("before the fault");
+      throw std::runtime_error("recipe fault");
+    });
   }
-  void TearDown() override { SceneManager::SetAsyncProgressStep(0.25f); }
+  void TearDown() override {
+    one.reset();
+    two.reset();
+    broken.reset();
+    engine::testing::ResetEngine();
+  }
+
+  std::optional<engine::testing::ScopedScene> one, two, broken;
 };
 
 TEST_F(Scenes, NamesMatchWithoutRegardToCase) {
@@ -177,5 +191,99 @@ TEST_F(Scenes, KeptAliveObjectsKeepTheirRoutinesAcrossLoads) {
   EXPECT_EQ(s->frames, 6);
   EXPECT_EQ(s->destroyed, 0);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "SceneTwo");
+}
+}  // namespace
+
+namespace {
+// Load requests in a row: the latest wins, and every earlier asynchronous
+// operation completes as cancelled.
+struct Request {
+  enum Kind { ASYNC, HELD_ASYNC, DIRECT, FRAME, RESET } kind;
+  const char* scene = "";
+};
+
+struct OrderCase {
+  const char* name;
+  std::vector<Request> requests;
+  std::vector<std::string> loaded;        // after the requests and 6 more frames
+  std::vector<bool> cancelled;            // per asynchronous request; all read done
+};
+
+const OrderCase ORDER_CASES[] = {
+    {"SecondAsyncInTheSameFrameWins",
+     {{Request::ASYNC, "SceneOne"}, {Request::ASYNC, "SceneTwo"}},
+     {"SceneTwo"},
+     {true, false}},
+    {"AsyncAFrameLaterWins",
+     {{Request::ASYNC, "SceneOne"}, {Request::FRAME}, {Request::ASYNC, "SceneTwo"}},
+     {"SceneTwo"},
+     {true, false}},
+    {"AsyncHeldAtNineTenthsGivesWayToALaterOne",
+     {{Request::HELD_ASYNC, "SceneOne"}, {Request::FRAME}, {Request::FRAME}, {Request::FRAME}, {Request::FRAME},
+      {Request::ASYNC, "SceneTwo"}},
+     {"SceneTwo"},
+     {true, false}},
+    {"DirectAfterAsyncWins",
+     {{Request::ASYNC, "SceneOne"}, {Request::FRAME}, {Request::DIRECT, "SceneTwo"}},
+     {"SceneTwo"},
+     {true}},
+    {"AsyncAfterDirectInTheSameFrameWins",
+     {{Request::DIRECT, "SceneOne"}, {Request::ASYNC, "SceneTwo"}},
+     {"SceneTwo"},
+     {false}},
+    {"DirectThenAsyncAFrameApartBothLoad",
+     {{Request::DIRECT, "SceneOne"}, {Request::FRAME}, {Request::ASYNC, "SceneTwo"}},
+     {"SceneOne", "SceneTwo"},
+     {false}},
+    {"ResetCancelsTheLoad",
+     {{Request::ASYNC, "SceneOne"}, {Request::FRAME}, {Request::RESET}},
+     {},
+     {true}},
+    {"ResetDropsADirectLoad",
+     {{Request::DIRECT, "SceneOne"}, {Request::RESET}},
+     {},
+     {}},
+};
+
+class LoadOrder : public Scenes, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(LoadOrder, TheLatestRequestWins) {
+  const OrderCase& c = GetParam();
+  std::vector<std::shared_ptr<AsyncOperation>> ops;
+  for (const Request& r : c.requests) {
+    switch (r.kind) {
+      case Request::ASYNC:
+      case Request::HELD_ASYNC:
+        ops.push_back(SceneManager::LoadSceneAsync(r.scene));
+        ops.back()->allowSceneActivation = r.kind == Request::ASYNC;
+        break;
+      case Request::DIRECT: SceneManager::LoadScene(r.scene); break;
+      case Request::FRAME: Step(); break;
+      case Request::RESET: World::Reset(); break;
+    }
+  }
+  Step(6);
+  EXPECT_EQ(gLoaded, c.loaded);
+  ASSERT_EQ(ops.size(), c.cancelled.size());
+  for (size_t i = 0; i < ops.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(ops[i]->isDone());
+    EXPECT_EQ(ops[i]->isCancelled(), c.cancelled[i]);
+    if (!c.cancelled[i]) {
+      EXPECT_FLOAT_EQ(ops[i]->progress(), 1);
+    }
+  }
+  EXPECT_EQ(SceneManager::ActiveSceneName(), c.loaded.empty() ? "" : c.loaded.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadOrder, ::testing::ValuesIn(ORDER_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Scenes, AResetPutsTheAsyncStepBack) {
+  SceneManager::SetAsyncProgressStep(0.5f);
+  World::Reset();
+  auto op = SceneManager::LoadSceneAsync("SceneOne");
+  Step();
+  EXPECT_FLOAT_EQ(op->progress(), 0.25f);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ struct StepCounter : Behaviour {
 
 class TimeTest : public ::testing::Test {
  protected:
-  void SetUp() override { World::Reset(); }
+  void SetUp() override { engine::testing::ResetEngine(); }
 };
 
 struct ScaleCase {
@@ -37,7 +38,7 @@ TEST_F(TimeTest, DeltaTimeIsUnscaledTimesScale) {
       {1.0f, 1, 1 / 3.f},  // a long frame is capped
   };
   for (const ScaleCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.scale);
+    SCOPED_TRACE(::testing::Message() << "dt " << c.dt << " scale " << c.scale);
     World::Reset();
     Time::timeScale = c.scale;
     World::Current().Frame(c.dt);
@@ -109,6 +110,35 @@ TEST_F(TimeTest, ResetStartsTheClockAgain) {
   EXPECT_EQ(Time::timeScale, 1);
   EXPECT_FLOAT_EQ(Time::maximumDeltaTime, 1 / 3.f);
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
+}
+
+// A long session: the clocks do not drift from the sum of the frame steps,
+// and a one-second wait still takes sixty frames.
+struct SecondWaiter : Behaviour {
+  int resumedAtFrame = -1;
+  Routine Wait() {
+    co_await WaitForSeconds{1};
+    resumedAtFrame = Time::frameCount;
+  }
+};
+
+TEST_F(TimeTest, ALongSessionKeepsExactTime) {
+  Time::fixedDeltaTime = 1e6f;  // no physics steps: only the clocks matter here
+  const float dt = 1 / 60.f;
+  const int frames = 300000;  // 83 minutes of play
+  for (int i = 0; i < frames; ++i) World::Current().Frame(dt);
+  const double expected = double(dt) * frames;
+  EXPECT_NEAR(Time::timeAsDouble, expected, 1e-6);
+  EXPECT_NEAR(Time::unscaledTimeAsDouble, expected, 1e-6);
+  EXPECT_NEAR(Time::realtimeSinceStartupAsDouble, expected, 1e-6);
+  EXPECT_NEAR(Time::time, expected, 1e-3);
+  EXPECT_NEAR(Time::unscaledTime, expected, 1e-3);
+  EXPECT_NEAR(Time::realtimeSinceStartup, expected, 1e-3);
+  auto* w = GameObject::Create("waiter")->AddComponent<SecondWaiter>();
+  w->StartRoutine(w->Wait());
+  const int start = Time::frameCount;
+  for (int i = 0; i < 70; ++i) World::Current().Frame(dt);
+  EXPECT_EQ(w->resumedAtFrame - start, 60);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/testing/EngineReset.h"
 
 using namespace engine;
 
@@ -21,7 +22,7 @@ void ExpectNear(Vec3 a, Vec3 b) {
 
 class Transforms : public ::testing::Test {
  protected:
-  void SetUp() override { World::Reset(); }
+  void SetUp() override { engine::testing::ResetEngine(); }
   Transform* Make(Vec3 pos, Vec3 euler, Vec3 scale, Transform* parent = nullptr) {
     Transform* t = GameObject::Create("t", parent)->transform();
     t->SetLocalPosition(pos);

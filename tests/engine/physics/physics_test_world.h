@@ -16,6 +16,7 @@
 #include "engine/physics/EdgeCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/testing/EngineReset.h"
 
 namespace physics_test {
 
@@ -44,13 +45,13 @@ struct ContactLog : Behaviour {
 class PhysicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     Physics::ResetLayerCollisions();
     Physics::gravity = {0, -9.81f};
     Log::ResetCounters();
   }
   void TearDown() override {
-    World::Reset();
+    engine::testing::ResetEngine();
     Physics::ResetLayerCollisions();
   }
   // One frame of exactly one physics step.
