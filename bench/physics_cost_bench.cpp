@@ -1,0 +1,124 @@
+// What the physics layer costs on top of Box2D in the shapes of scene that
+// used to make it slow: a kinematic trigger over a long ground chain, many
+// bodies resting on one listening ground, a big scene where few bodies move,
+// and tearing a big scene down.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/EdgeCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float DT = 0.02f;
+
+struct StayCounter : Behaviour {
+  long long stays = 0;
+  void OnCollisionStay(const Collision&) override { ++stays; }
+  void OnTriggerStay(Collider*) override { ++stays; }
+};
+
+// A kinematic trigger box sliding just above a flat chain of state.range(0)
+// points, clear of it but inside the broad phase's margin of forty of its
+// edges (the camera's tall edge trigger over the level's ground).
+void BM_KinematicTriggerOverLongChain(benchmark::State& state) {
+  const int points = int(state.range(0));
+  World::Reset();
+  auto* ground = GameObject::Create("ground");
+  std::vector<Vec2> pts;
+  for (int i = 0; i < points; ++i) pts.push_back({float(i) * 0.5f, 0});
+  ground->AddComponent<EdgeCollider>(pts);
+  auto* trigger = GameObject::Create("trigger");
+  trigger->transform()->SetPosition({10, 3, 0});
+  auto* rb = trigger->AddComponent<RigidBody>();
+  rb->bodyType = BodyType::Kinematic;
+  auto* box = trigger->AddComponent<BoxCollider>(Vec2{20, 5.9f});  // 0.05 clear of the chain
+  box->isTrigger = true;
+  rb->SetVelocity({1, 0});
+  PhysicsWorld::Get().Sync();
+  for (auto _ : state) PhysicsWorld::Get().Step(DT);
+  state.SetItemsProcessed(state.iterations());
+  World::Reset();
+}
+BENCHMARK(BM_KinematicTriggerOverLongChain)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// state.range(0) boxes side by side, asleep on one wide ground that listens
+// to every contact.
+void BM_BodiesRestingOnListeningGround(benchmark::State& state) {
+  const int bodies = int(state.range(0));
+  World::Reset();
+  auto* ground = GameObject::Create("ground");
+  float width = float(bodies) * 1.5f + 10;
+  ground->transform()->SetPosition({width * 0.5f - 5, -0.5f, 0});
+  ground->AddComponent<BoxCollider>(Vec2{width, 1});
+  auto* counter = ground->AddComponent<StayCounter>();
+  for (int i = 0; i < bodies; ++i) {
+    auto* g = GameObject::Create("box");
+    g->transform()->SetPosition({float(i) * 1.5f, 0.5f, 0});
+    g->AddComponent<RigidBody>();
+    g->AddComponent<BoxCollider>(Vec2{1, 1});
+  }
+  for (int s = 0; s < 60; ++s) PhysicsWorld::Get().Step(DT);  // settle and fall asleep
+  for (auto _ : state) PhysicsWorld::Get().Step(DT);
+  benchmark::DoNotOptimize(counter->stays);
+  state.SetItemsProcessed(state.iterations());
+  World::Reset();
+}
+BENCHMARK(BM_BodiesRestingOnListeningGround)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// state.range(0) dynamic bodies without gravity, apart from each other;
+// state.range(1) of them glide on, the others have fallen asleep. The cost
+// of a step should follow the gliding ones.
+void BM_FewMovingAmongManyBodies(benchmark::State& state) {
+  const int bodies = int(state.range(0));
+  const int moving = int(state.range(1));
+  World::Reset();
+  std::vector<RigidBody*> movers;
+  const int stride = bodies / moving;
+  for (int i = 0; i < bodies; ++i) {
+    auto* g = GameObject::Create("body");
+    g->transform()->SetPosition({float(i % 100) * 3.0f, float(i / 100) * 3.0f, 0});
+    auto* rb = g->AddComponent<RigidBody>();
+    rb->gravityScale = 0;
+    g->AddComponent<BoxCollider>(Vec2{1, 1});
+    if (i % stride == 0) movers.push_back(rb);
+  }
+  PhysicsWorld::Get().Sync();
+  for (RigidBody* rb : movers) rb->SetVelocity({-1, 0});  // away from the others, above the sleep tolerance
+  for (int s = 0; s < 60; ++s) PhysicsWorld::Get().Step(DT);  // the still ones fall asleep
+  for (auto _ : state) PhysicsWorld::Get().Step(DT);
+  state.SetItemsProcessed(state.iterations());
+  World::Reset();
+}
+BENCHMARK(BM_FewMovingAmongManyBodies)->Args({1000, 100})->Args({10000, 100})->Unit(benchmark::kMicrosecond);
+
+// Tearing down a scene of state.range(0) bodies that are in the Box2D world.
+void BM_TearDownBodies(benchmark::State& state) {
+  const int bodies = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    World::Reset();
+    for (int i = 0; i < bodies; ++i) {
+      auto* g = GameObject::Create("body");
+      g->transform()->SetPosition({float(i % 100) * 3.0f, float(i / 100) * 3.0f, 0});
+      g->AddComponent<RigidBody>();
+      g->AddComponent<BoxCollider>(Vec2{1, 1});
+    }
+    PhysicsWorld::Get().Sync();
+    state.ResumeTiming();
+    World::Reset();
+  }
+  state.SetItemsProcessed(state.iterations() * bodies);
+}
+BENCHMARK(BM_TearDownBodies)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
