@@ -351,8 +351,7 @@ void PhysicsWorld::EndContactsWhere(bool (*match)(const ContactRec&, const void*
     ContactRec* r = Find(k);
     if (!r || !r->reported) continue;
     r->reported = false;
-    ContactRec copy = *r;
-    SendEnterStayExit(copy, EXIT);
+    Send(*r, EXIT);
   }
 }
 
@@ -809,12 +808,10 @@ void PhysicsWorld::Deliver() {
         r.reported = true;
         r.trigger = r.a->col->isTrigger || r.b->col->isTrigger;
       }
-      ContactRec copy = r;
-      SendEnterStayExit(copy, phase);
+      Send(r, phase);
     } else if (r.reported) {
       r.reported = false;
-      ContactRec copy = r;
-      SendEnterStayExit(copy, EXIT);
+      Send(r, EXIT);
     }
     if (!r.reported && r.b2Count == 0 && !r.overlap)
       it = contacts_.erase(it);
@@ -824,18 +821,33 @@ void PhysicsWorld::Deliver() {
   dispatching_ = false;
 }
 
-void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
+// A callback may end the contact it is told about; the record then reads as
+// not reported, the parties that heard the Enter have had their Exit, and
+// nobody is told anything more of it.
+void PhysicsWorld::Send(ContactRec& r, int phase) {
   bool wasDispatching = dispatching_;
   dispatching_ = true;
-  auto side = [&](ColliderRec* self, ColliderRec* other) {
+  const bool trigger = r.trigger;
+  auto side = [&](ColliderRec* self, ColliderRec* other, bool& told) {
+    if (phase == EXIT) {
+      if (!told) return;
+      told = false;
+    } else if (!r.reported) {
+      return;
+    } else if (phase == ENTER) {
+      told = true;
+    }
+    // Whether this callback still has a contact to speak of.
+    auto current = [&] { return phase == EXIT || r.reported; };
     std::vector<Behaviour*> receivers;  // stays unallocated when nobody listens
     GameObject* obj = self->col->gameObject();
     CollectReceivers(obj, receivers);
     if (self->body && self->body->obj != obj) CollectReceivers(self->body->obj, receivers);
     if (receivers.empty()) return;
     Collider* otherCol = other->col;
-    if (r.trigger) {
+    if (trigger) {
       for (Behaviour* b : receivers) {
+        if (!current()) return;
         if (!b->isActiveAndEnabled() || b->gameObject()->IsDestroyed()) continue;
         Guarded(b, "trigger callback", [&] {
           if (phase == ENTER) b->OnTriggerEnter(otherCol);
@@ -854,24 +866,9 @@ void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
     b2Vec2 rv = phase == ENTER ? PreVelocityOf(other->body) - PreVelocityOf(self->body)
                                : VelocityOf(other->body) - VelocityOf(self->body);
     c.relativeVelocity = {rv.x, rv.y};
-    if (phase != EXIT && self->fixture && other->fixture && self->body && self->body->body) {
-      for (b2ContactEdge* e = self->body->body->GetContactList(); e; e = e->next) {
-        b2Contact* ct = e->contact;
-        b2Fixture* fa = ct->GetFixtureA();
-        b2Fixture* fb = ct->GetFixtureB();
-        ColliderRec* ra = RecOf(fa);
-        ColliderRec* rb = RecOf(fb);
-        bool mine = (ra == self && rb == other) || (ra == other && rb == self);
-        if (!mine || !ct->IsTouching()) continue;
-        b2WorldManifold wm;
-        ct->GetWorldManifold(&wm);
-        b2Vec2 n = ra == self ? -wm.normal : wm.normal;
-        if (c.contacts.empty()) c.normal = {n.x, n.y};
-        for (int i = 0; i < ct->GetManifold()->pointCount; ++i)
-          c.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {n.x, n.y}, wm.separations[i]});
-      }
-    }
+    if (phase != EXIT) FillContactPoints(self, other, c);
     for (Behaviour* b : receivers) {
+      if (!current()) return;
       if (!b->isActiveAndEnabled() || b->gameObject()->IsDestroyed()) continue;
       Guarded(b, "collision callback", [&] {
         if (phase == ENTER) b->OnCollisionEnter(c);
@@ -880,9 +877,28 @@ void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
       });
     }
   };
-  side(r.a, r.b);
-  side(r.b, r.a);
+  side(r.a, r.b, r.toldA);
+  side(r.b, r.a, r.toldB);
   dispatching_ = wasDispatching;
+}
+
+void PhysicsWorld::FillContactPoints(ColliderRec* self, ColliderRec* other, Collision& c) {
+  if (!self->fixture || !other->fixture || !self->body || !self->body->body) return;
+  for (b2ContactEdge* e = self->body->body->GetContactList(); e; e = e->next) {
+    b2Contact* ct = e->contact;
+    b2Fixture* fa = ct->GetFixtureA();
+    b2Fixture* fb = ct->GetFixtureB();
+    ColliderRec* ra = RecOf(fa);
+    ColliderRec* rb = RecOf(fb);
+    bool mine = (ra == self && rb == other) || (ra == other && rb == self);
+    if (!mine || !ct->IsTouching()) continue;
+    b2WorldManifold wm;
+    ct->GetWorldManifold(&wm);
+    b2Vec2 n = ra == self ? -wm.normal : wm.normal;
+    if (c.contacts.empty()) c.normal = {n.x, n.y};
+    for (int i = 0; i < ct->GetManifold()->pointCount; ++i)
+      c.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {n.x, n.y}, wm.separations[i]});
+  }
 }
 
 void PhysicsWorld::WriteBack() {

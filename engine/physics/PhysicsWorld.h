@@ -81,6 +81,9 @@ struct ContactRec {
   bool overlap = false;  // found by our own pass for non-dynamic trigger pairs
   bool reported = false; // Enter sent, Exit not yet
   bool trigger = false;  // the kind announced on Enter
+  // Which parties heard the Enter: a callback of the first party may end the
+  // contact before the second is told, and then the second hears nothing.
+  bool toldA = false, toldB = false;
 };
 
 using PairKey = std::pair<unsigned long long, unsigned long long>;
@@ -148,7 +151,8 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void Deliver();
   void WriteBack();
   bool PairAllowed(const physics_detail::ContactRec& r) const;
-  void SendEnterStayExit(physics_detail::ContactRec& r, int phase);
+  void Send(physics_detail::ContactRec& r, int phase);
+  void FillContactPoints(physics_detail::ColliderRec* self, physics_detail::ColliderRec* other, Collision& c);
   void EndContactsWhere(bool (*match)(const physics_detail::ContactRec&, const void*), const void* arg);
   physics_detail::ContactRec* Find(const physics_detail::PairKey& k);
   static physics_detail::PairKey KeyOf(const physics_detail::ColliderRec* a, const physics_detail::ColliderRec* b);
