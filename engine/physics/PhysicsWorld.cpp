@@ -174,14 +174,6 @@ void WakeTouching(b2Body* body) {
   for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
 }
 
-struct QueryAll : b2QueryCallback {
-  std::vector<b2Fixture*> found;
-  bool ReportFixture(b2Fixture* f) override {
-    found.push_back(f);
-    return true;
-  }
-};
-
 }  // namespace
 
 // --- records -----------------------------------------------------------------
@@ -749,9 +741,19 @@ void PhysicsWorld::OverlapPass() {
   for (auto& k : overlapKeys_)
     if (ContactRec* r = Find(k)) r->overlap = false;
   overlapKeys_.clear();
-  QueryAll q;
+  // The broad phase names the very child (one edge of a chain) it overlaps,
+  // so only that child is tested, not every edge of a long chain.
+  struct ProxyQuery {
+    const b2BroadPhase* broadPhase;
+    std::vector<const b2FixtureProxy*> found;
+    bool QueryCallback(int32 id) {
+      found.push_back(static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id)));
+      return true;
+    }
+  };
+  ProxyQuery q{&world_->GetContactManager().m_broadPhase, {}};
   for (BodyRec* b : bodies_) {
-    b2Body* body = b->body;
+    b2Body* body = b ? b->body : nullptr;
     if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       ColliderRec* fr = RecOf(f);
@@ -759,8 +761,9 @@ void PhysicsWorld::OverlapPass() {
       int fc = f->GetShape()->GetChildCount();
       for (int child = 0; child < fc; ++child) {
         q.found.clear();
-        world_->QueryAABB(&q, f->GetAABB(child));
-        for (b2Fixture* g : q.found) {
+        q.broadPhase->Query(&q, f->GetAABB(child));
+        for (const b2FixtureProxy* proxy : q.found) {
+          b2Fixture* g = proxy->fixture;
           b2Body* gb = g->GetBody();
           if (gb == body || gb->GetType() == b2_dynamicBody) continue;
           if (!f->IsSensor() && !g->IsSensor()) continue;
@@ -768,11 +771,9 @@ void PhysicsWorld::OverlapPass() {
           if (!gr || !ShouldCollide(f, g)) continue;
           PairKey k = KeyOf(fr, gr);
           if (ContactRec* r = Find(k); r && r->overlap) continue;
-          bool hit = false;
-          int gc = g->GetShape()->GetChildCount();
-          for (int gi = 0; gi < gc && !hit; ++gi)
-            hit = b2TestOverlap(f->GetShape(), child, g->GetShape(), gi, body->GetTransform(), gb->GetTransform());
-          if (!hit) continue;
+          if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), proxy->childIndex, body->GetTransform(),
+                             gb->GetTransform()))
+            continue;
           ContactRec& r = contacts_[k];
           if (!r.a) {
             r.a = fr->id < gr->id ? fr : gr;

@@ -19,21 +19,22 @@ struct EndingCase {
   bool actorFirst;   // the acting party is the pair's first (its callbacks run first)
 };
 
-// Records its contact callbacks and, on its first enter, ends the contact by
-// acting on the other party.
-struct Actor : ContactLog {
+// Records its contact callbacks into a list the test owns (a destroyed
+// party's components are gone by the time it reads them) and, when told, ends
+// the contact on its first enter by acting on the other party.
+struct Recorder : Behaviour {
+  std::vector<std::string>* out = nullptr;
   std::function<void(GameObject* other)> act;
-  void OnCollisionEnter(const Collision& c) override {
-    ContactLog::OnCollisionEnter(c);
-    Act(c.gameObject);
+  void Add(const char* what, GameObject* other, bool enter) {
+    out->push_back(std::string(what) + ":" + other->name);
+    if (enter && act) std::exchange(act, nullptr)(other);
   }
-  void OnTriggerEnter(Collider* c) override {
-    ContactLog::OnTriggerEnter(c);
-    Act(c->gameObject());
-  }
-  void Act(GameObject* other) {
-    if (act) std::exchange(act, nullptr)(other);
-  }
+  void OnCollisionEnter(const Collision& c) override { Add("CollisionEnter", c.gameObject, true); }
+  void OnCollisionStay(const Collision& c) override { Add("CollisionStay", c.gameObject, false); }
+  void OnCollisionExit(const Collision& c) override { Add("CollisionExit", c.gameObject, false); }
+  void OnTriggerEnter(Collider* c) override { Add("TriggerEnter", c->gameObject(), true); }
+  void OnTriggerStay(Collider* c) override { Add("TriggerStay", c->gameObject(), false); }
+  void OnTriggerExit(Collider* c) override { Add("TriggerExit", c->gameObject(), false); }
 };
 
 class ContactEndingInEnter : public PhysicsTest, public ::testing::WithParamInterface<EndingCase> {};
@@ -60,8 +61,10 @@ TEST_P(ContactEndingInEnter, EachPartysLastWordIsTheTruth) {
     makeBox();
     makeFloor();
   }
-  auto* actor = floor->AddComponent<Actor>();
-  auto* target = box->AddComponent<ContactLog>();
+  std::vector<std::string> actorHeard, targetHeard;
+  auto* actor = floor->AddComponent<Recorder>();
+  actor->out = &actorHeard;
+  box->AddComponent<Recorder>()->out = &targetHeard;
   actor->act = [ending = ec.ending](GameObject* other) {
     switch (ending) {
       case Ending::DisableCollider: other->GetComponent<Collider>()->SetEnabled(false); break;
@@ -74,7 +77,7 @@ TEST_P(ContactEndingInEnter, EachPartysLastWordIsTheTruth) {
 
   const std::string kind = ec.trigger ? "Trigger" : "Collision";
   const std::vector<std::string> enterExit{kind + "Enter:box", kind + "Exit:box"};
-  EXPECT_EQ(actor->events, enterExit);
+  EXPECT_EQ(actorHeard, enterExit);
   std::vector<std::string> heard;
   if (!ec.actorFirst) {
     // The box heard the enter before the floor acted; it hears the exit
@@ -82,7 +85,7 @@ TEST_P(ContactEndingInEnter, EachPartysLastWordIsTheTruth) {
     heard.push_back(kind + "Enter:floor");
     if (ec.ending == Ending::DisableCollider || ec.ending == Ending::LayerOff) heard.push_back(kind + "Exit:floor");
   }
-  EXPECT_EQ(target->events, heard);
+  EXPECT_EQ(targetHeard, heard);
   EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
