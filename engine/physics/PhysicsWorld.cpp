@@ -359,7 +359,7 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
     r.a = a->id < b->id ? a : b;
     r.b = a->id < b->id ? b : a;
   }
-  ++r.b2Count;
+  r.touching.push_back(c);
 }
 
 void PhysicsWorld::EndContact(b2Contact* c) {
@@ -367,7 +367,7 @@ void PhysicsWorld::EndContact(b2Contact* c) {
   ColliderRec* b = RecOf(c->GetFixtureB());
   if (!a || !b) return;
   if (ContactRec* r = Find(KeyOf(a, b)))
-    if (r->b2Count > 0) --r->b2Count;
+    if (auto at = std::find(r->touching.begin(), r->touching.end(), c); at != r->touching.end()) r->touching.erase(at);
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -802,7 +802,7 @@ void PhysicsWorld::Deliver() {
   dispatching_ = true;
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     ContactRec& r = it->second;
-    bool touching = (r.b2Count > 0 || r.overlap) && PairAllowed(r);
+    bool touching = (!r.touching.empty() || r.overlap) && PairAllowed(r);
     if (touching) {
       int phase = r.reported ? STAY : ENTER;
       if (!r.reported) {
@@ -814,7 +814,7 @@ void PhysicsWorld::Deliver() {
       r.reported = false;
       Send(r, EXIT);
     }
-    if (!r.reported && r.b2Count == 0 && !r.overlap)
+    if (!r.reported && r.touching.empty() && !r.overlap)
       it = contacts_.erase(it);
     else
       ++it;
@@ -867,7 +867,7 @@ void PhysicsWorld::Send(ContactRec& r, int phase) {
     b2Vec2 rv = phase == ENTER ? PreVelocityOf(other->body) - PreVelocityOf(self->body)
                                : VelocityOf(other->body) - VelocityOf(self->body);
     c.relativeVelocity = {rv.x, rv.y};
-    if (phase != EXIT) FillContactPoints(self, other, c);
+    if (phase != EXIT && other->fixture) FillContactPoints(r, self, c);
     for (Behaviour* b : receivers) {
       if (!current()) return;
       if (!b->isActiveAndEnabled() || b->gameObject()->IsDestroyed()) continue;
@@ -883,19 +883,15 @@ void PhysicsWorld::Send(ContactRec& r, int phase) {
   dispatching_ = wasDispatching;
 }
 
-void PhysicsWorld::FillContactPoints(ColliderRec* self, ColliderRec* other, Collision& c) {
-  if (!self->fixture || !other->fixture || !self->body || !self->body->body) return;
-  for (b2ContactEdge* e = self->body->body->GetContactList(); e; e = e->next) {
-    b2Contact* ct = e->contact;
-    b2Fixture* fa = ct->GetFixtureA();
-    b2Fixture* fb = ct->GetFixtureB();
-    ColliderRec* ra = RecOf(fa);
-    ColliderRec* rb = RecOf(fb);
-    bool mine = (ra == self && rb == other) || (ra == other && rb == self);
-    if (!mine || !ct->IsTouching()) continue;
+void PhysicsWorld::FillContactPoints(const ContactRec& r, ColliderRec* self, Collision& c) {
+  if (!self->fixture) return;
+  // Newest first, as Box2D lists a body's contacts.
+  for (auto it = r.touching.rbegin(); it != r.touching.rend(); ++it) {
+    b2Contact* ct = *it;
+    if (!ct->IsTouching()) continue;
     b2WorldManifold wm;
     ct->GetWorldManifold(&wm);
-    b2Vec2 n = ra == self ? -wm.normal : wm.normal;
+    b2Vec2 n = RecOf(ct->GetFixtureA()) == self ? -wm.normal : wm.normal;
     if (c.contacts.empty()) c.normal = {n.x, n.y};
     for (int i = 0; i < ct->GetManifold()->pointCount; ++i)
       c.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {n.x, n.y}, wm.separations[i]});

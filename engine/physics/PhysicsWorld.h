@@ -77,7 +77,9 @@ struct ColliderRec {
 struct ContactRec {
   ColliderRec* a = nullptr;
   ColliderRec* b = nullptr;
-  int b2Count = 0;       // touching Box2D contacts (a chain makes several)
+  // Touching Box2D contacts of the pair, oldest first (a chain makes several):
+  // a callback's contact points come from these, not from a body's whole list.
+  std::vector<b2Contact*> touching;
   bool overlap = false;  // found by our own pass for non-dynamic trigger pairs
   bool reported = false; // Enter sent, Exit not yet
   bool trigger = false;  // the kind announced on Enter
@@ -152,7 +154,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void WriteBack();
   bool PairAllowed(const physics_detail::ContactRec& r) const;
   void Send(physics_detail::ContactRec& r, int phase);
-  void FillContactPoints(physics_detail::ColliderRec* self, physics_detail::ColliderRec* other, Collision& c);
+  void FillContactPoints(const physics_detail::ContactRec& r, physics_detail::ColliderRec* self, Collision& c);
   void EndContactsWhere(bool (*match)(const physics_detail::ContactRec&, const void*), const void* arg);
   physics_detail::ContactRec* Find(const physics_detail::PairKey& k);
   static physics_detail::PairKey KeyOf(const physics_detail::ColliderRec* a, const physics_detail::ColliderRec* b);
