@@ -101,19 +101,24 @@ void BM_FewMovingAmongManyBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_FewMovingAmongManyBodies)->Args({1000, 100})->Args({10000, 100})->Unit(benchmark::kMicrosecond);
 
-// Tearing down a scene of state.range(0) bodies that are in the Box2D world.
+// Tearing down a scene of state.range(0) boxes that have been stepped on a
+// ground, so each has its contacts.
 void BM_TearDownBodies(benchmark::State& state) {
   const int bodies = int(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     World::Reset();
+    auto* ground = GameObject::Create("ground");
+    float width = float(bodies / 4) * 1.5f + 10;
+    ground->transform()->SetPosition({width * 0.5f - 5, -0.5f, 0});
+    ground->AddComponent<BoxCollider>(Vec2{width, 1});
     for (int i = 0; i < bodies; ++i) {
       auto* g = GameObject::Create("body");
-      g->transform()->SetPosition({float(i % 100) * 3.0f, float(i / 100) * 3.0f, 0});
+      g->transform()->SetPosition({float(i / 4) * 1.5f, 0.5f + float(i % 4) * 1.05f, 0});
       g->AddComponent<RigidBody>();
       g->AddComponent<BoxCollider>(Vec2{1, 1});
     }
-    PhysicsWorld::Get().Sync();
+    for (int s = 0; s < 5; ++s) PhysicsWorld::Get().Step(DT);
     state.ResumeTiming();
     World::Reset();
   }

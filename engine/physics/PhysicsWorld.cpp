@@ -196,11 +196,15 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 void PhysicsWorld::RenewIfEmpty() {
-  if (!worldUsed_ || !bodies_.empty()) return;
+  if (!worldUsed_ || bodies_.size() != bodyHoles_) return;
+  bodies_.clear();
+  bodyHoles_ = 0;
   world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
   world_->SetContactListener(this);
   world_->SetContactFilter(this);
   contacts_.clear();
+  for (ColliderRec* c : colliders_)
+    if (c) c->pairs.clear();
   overlapKeys_.clear();
   worldUsed_ = false;
 }
@@ -214,8 +218,53 @@ ContactRec* PhysicsWorld::Find(const PairKey& k) {
   return it == contacts_.end() ? nullptr : &it->second;
 }
 
+ContactRec& PhysicsWorld::Pair(ColliderRec* x, ColliderRec* y) {
+  PairKey k = KeyOf(x, y);
+  ContactRec& r = contacts_[k];
+  if (!r.a) {
+    r.key = k;
+    r.a = x->id < y->id ? x : y;
+    r.b = x->id < y->id ? y : x;
+    r.atA = r.a->pairs.size();
+    r.a->pairs.push_back(&r);
+    r.atB = r.b->pairs.size();
+    r.b->pairs.push_back(&r);
+  }
+  return r;
+}
+
+std::map<PairKey, ContactRec>::iterator PhysicsWorld::Erase(std::map<PairKey, ContactRec>::iterator it) {
+  ContactRec& r = it->second;
+  auto unlink = [&](ColliderRec* c, size_t at) {
+    ContactRec* moved = c->pairs.back();
+    c->pairs[at] = moved;
+    (moved->a == c ? moved->atA : moved->atB) = at;
+    c->pairs.pop_back();
+  };
+  unlink(r.a, r.atA);
+  unlink(r.b, r.atB);
+  return contacts_.erase(it);
+}
+
+void PhysicsWorld::Compact() {
+  auto close = [](auto& list, size_t& holes) {
+    if (holes * 2 <= list.size()) return;
+    size_t n = 0;
+    for (auto* r : list)
+      if (r) {
+        r->at = n;
+        list[n++] = r;
+      }
+    list.resize(n);
+    holes = 0;
+  };
+  close(bodies_, bodyHoles_);
+  close(colliders_, colliderHoles_);
+}
+
 void PhysicsWorld::AddBody(BodyRec* r) {
   ++epoch_;
+  r->at = bodies_.size();
   bodies_.push_back(r);
   if (r->rb) hierarchyDirty_ = true;
 }
@@ -235,7 +284,8 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
     WakeTouching(b);
     world_->DestroyBody(b);
   }
-  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end());
+  bodies_[r->at] = nullptr;
+  ++bodyHoles_;
   if (r->rb) hierarchyDirty_ = true;
   RenewIfEmpty();
 }
@@ -243,20 +293,17 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
 void PhysicsWorld::AddCollider(ColliderRec* r) {
   ++epoch_;
   r->id = nextColliderId_++;
+  r->at = colliders_.size();
   colliders_.push_back(r);
 }
 
 void PhysicsWorld::RemoveCollider(ColliderRec* r) {
   ++epoch_;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    if (it->second.a == r || it->second.b == r)
-      it = contacts_.erase(it);
-    else
-      ++it;
-  }
+  while (!r->pairs.empty()) Erase(contacts_.find(r->pairs.back()->key));
   DestroyFixture(r);
   Detach(r);
-  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), r), colliders_.end());
+  colliders_[r->at] = nullptr;
+  ++colliderHoles_;
 }
 
 void PhysicsWorld::Attach(ColliderRec* c, BodyRec* b) {
@@ -294,9 +341,9 @@ bool PhysicsWorld::Live(const ColliderRec* r) {
 }
 
 bool PhysicsWorld::AnyTouching(const ColliderRec* r, const std::function<bool(const Collider*)>& pred) const {
-  for (auto& [k, c] : contacts_) {
-    if (!c.reported || (c.a != r && c.b != r)) continue;
-    const ColliderRec* other = c.a == r ? c.b : c.a;
+  for (const ContactRec* c : r->pairs) {
+    if (!c->reported) continue;
+    const ColliderRec* other = c->a == r ? c->b : c->a;
     if (Live(r) && Live(other) && pred(other->col)) return true;
   }
   return false;
@@ -313,12 +360,29 @@ void PhysicsWorld::OnColliderEnabled(ColliderRec* r) {
 void PhysicsWorld::OnColliderDisabled(ColliderRec* r) {
   ++epoch_;
   r->rebuild = true;
-  EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a == arg || c.b == arg; }, r);
+  std::vector<PairKey> keys;
+  for (const ContactRec* c : r->pairs) keys.push_back(c->key);
+  EndPairsOf(keys);
 }
 
 void PhysicsWorld::OnBodyDisabled(BodyRec* b) {
   ++epoch_;
-  EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a->body == arg || c.b->body == arg; }, b);
+  std::vector<PairKey> keys;
+  for (const ColliderRec* c : b->colliders)
+    for (const ContactRec* p : c->pairs) keys.push_back(p->key);
+  EndPairsOf(keys);
+}
+
+// Exits for the announced pairs among `keys`, in the table's order.
+void PhysicsWorld::EndPairsOf(std::vector<PairKey>& keys) {
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  for (auto& k : keys) {
+    ContactRec* r = Find(k);
+    if (!r || !r->reported) continue;
+    r->reported = false;
+    Send(*r, EXIT);
+  }
 }
 
 void PhysicsWorld::OnLayerMatrixChanged(int a, int b, bool collide) {
@@ -353,13 +417,7 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   ColliderRec* a = RecOf(c->GetFixtureA());
   ColliderRec* b = RecOf(c->GetFixtureB());
   if (!a || !b) return;
-  PairKey k = KeyOf(a, b);
-  ContactRec& r = contacts_[k];
-  if (!r.a) {
-    r.a = a->id < b->id ? a : b;
-    r.b = a->id < b->id ? b : a;
-  }
-  r.touching.push_back(c);
+  Pair(a, b).touching.push_back(c);
 }
 
 void PhysicsWorld::EndContact(b2Contact* c) {
@@ -382,9 +440,13 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 void PhysicsWorld::Sync() {
   if (dispatching_ || inStep_) return;
-  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i]);
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(colliders_[i]);
+  Compact();
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (bodies_[i]) SyncBody(bodies_[i]);
+  for (size_t i = 0; i < colliders_.size(); ++i)
+    if (colliders_[i]) SyncCollider(colliders_[i]);
   for (BodyRec* b : bodies_) {
+    if (!b) continue;
     b->shapesDirty = false;
     if (b->massDirty) ApplyMass(b);
   }
@@ -661,8 +723,8 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::PreStep(float dt) {
   for (BodyRec* b : bodies_) {
-    b2Body* body = b->body;
-    if (!b->rb || !body || !body->IsEnabled()) continue;
+    b2Body* body = b ? b->body : nullptr;
+    if (!body || !b->rb || !body->IsEnabled()) continue;
     b->preVelocity = body->GetLinearVelocity();
     if (b->pendingForce != Vec2{} || b->pendingTorque != 0) {
       body->ApplyForceToCenter(b2Vec2(b->pendingForce.x, b->pendingForce.y), true);
@@ -697,8 +759,8 @@ void PhysicsWorld::PreStep(float dt) {
 
 void PhysicsWorld::PostStep() {
   for (BodyRec* b : bodies_) {
-    b2Body* body = b->body;
-    if (!b->rb || !body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+    b2Body* body = b ? b->body : nullptr;
+    if (!body || !b->rb || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
     if (b->hasMoveTarget) {
       b->hasMoveTarget = false;
       body->SetTransform(b2Vec2(b->moveTarget.x, b->moveTarget.y), body->GetAngle());
@@ -774,12 +836,7 @@ void PhysicsWorld::OverlapPass() {
           if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), proxy->childIndex, body->GetTransform(),
                              gb->GetTransform()))
             continue;
-          ContactRec& r = contacts_[k];
-          if (!r.a) {
-            r.a = fr->id < gr->id ? fr : gr;
-            r.b = fr->id < gr->id ? gr : fr;
-          }
-          r.overlap = true;
+          Pair(fr, gr).overlap = true;
           overlapKeys_.push_back(k);
         }
       }
@@ -815,7 +872,7 @@ void PhysicsWorld::Deliver() {
       Send(r, EXIT);
     }
     if (!r.reported && r.touching.empty() && !r.overlap)
-      it = contacts_.erase(it);
+      it = Erase(it);
     else
       ++it;
   }
@@ -900,8 +957,8 @@ void PhysicsWorld::FillContactPoints(const ContactRec& r, ColliderRec* self, Col
 
 void PhysicsWorld::WriteBack() {
   for (BodyRec* b : bodies_) {
-    b2Body* body = b->body;
-    if (!b->rb || !body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+    b2Body* body = b ? b->body : nullptr;
+    if (!body || !b->rb || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
     Transform* t = b->obj->transform();
     if (t->WorldVersion() != b->version) continue;  // moved by the game meanwhile: the game wins
     b2Vec2 p = body->GetPosition();

@@ -23,6 +23,7 @@ class RigidBody;
 namespace physics_detail {
 
 struct ColliderRec;
+struct ContactRec;
 
 struct BodyRec {
   RigidBody* rb = nullptr;     // null for the static body of a bare collider
@@ -52,6 +53,7 @@ struct BodyRec {
   b2Vec2 savedVelocity{0, 0};
   b2Vec2 prePos{0, 0};
   b2Vec2 preVelocity{0, 0};  // before the last step, for the impact of a new contact
+  size_t at = 0;  // place in the world's list, for removal at once
   ~BodyRec();
 };
 
@@ -71,10 +73,13 @@ struct ColliderRec {
   PhysicsMaterial material;
   ShapeDesc applied, scratch;
   bool degenerateReported = false;
+  size_t at = 0;  // place in the world's list, for removal at once
+  std::vector<ContactRec*> pairs;  // contact records naming this collider
   ~ColliderRec();
 };
 
 struct ContactRec {
+  std::pair<unsigned long long, unsigned long long> key;
   ColliderRec* a = nullptr;
   ColliderRec* b = nullptr;
   // Touching Box2D contacts of the pair, oldest first (a chain makes several):
@@ -86,6 +91,7 @@ struct ContactRec {
   // Which parties heard the Enter: a callback of the first party may end the
   // contact before the second is told, and then the second hears nothing.
   bool toldA = false, toldB = false;
+  size_t atA = 0, atB = 0;  // places in a's and b's pair lists
 };
 
 using PairKey = std::pair<unsigned long long, unsigned long long>;
@@ -157,14 +163,22 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void FillContactPoints(const physics_detail::ContactRec& r, physics_detail::ColliderRec* self, Collision& c);
   void EndContactsWhere(bool (*match)(const physics_detail::ContactRec&, const void*), const void* arg);
   physics_detail::ContactRec* Find(const physics_detail::PairKey& k);
+  // The record of a pair, made and linked to both colliders when new.
+  physics_detail::ContactRec& Pair(physics_detail::ColliderRec* x, physics_detail::ColliderRec* y);
+  std::map<physics_detail::PairKey, physics_detail::ContactRec>::iterator Erase(
+      std::map<physics_detail::PairKey, physics_detail::ContactRec>::iterator it);
+  void EndPairsOf(std::vector<physics_detail::PairKey>& keys);
+  void Compact();
   static physics_detail::PairKey KeyOf(const physics_detail::ColliderRec* a, const physics_detail::ColliderRec* b);
 
   // Renewed whenever the last body has gone (a world reset, an empty scene), so
   // each run starts from the same Box2D state and plays out the same.
   std::unique_ptr<b2World> world_;
   bool worldUsed_ = false;
+  // Removed records leave a hole, closed up by Compact before a sync.
   std::vector<physics_detail::BodyRec*> bodies_;
   std::vector<physics_detail::ColliderRec*> colliders_;
+  size_t bodyHoles_ = 0, colliderHoles_ = 0;
   std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
   std::vector<physics_detail::PairKey> overlapKeys_;
   unsigned long long nextColliderId_ = 1;
