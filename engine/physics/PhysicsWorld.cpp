@@ -29,6 +29,9 @@ constexpr int POSITION_ITERATIONS = 3;
 enum Phase { ENTER, STAY, EXIT };
 
 ColliderRec* RecOf(b2Fixture* f) { return reinterpret_cast<ColliderRec*>(f->GetUserData().pointer); }
+BodyRec* BodyOf(b2Body* b) { return reinterpret_cast<BodyRec*>(b->GetUserData().pointer); }
+
+constexpr size_t NOWHERE = SIZE_MAX;
 
 int LayerOf(const ColliderRec* r) { return std::clamp(r->col->gameObject()->layer, 0, 31); }
 
@@ -171,7 +174,10 @@ bool BuildShape(const ColliderRec* c, const b2Transform& bodyXf, BuiltShape& out
 // Box2D leaves sleeping bodies asleep when what holds them up moves or
 // vanishes; wake everything touching `body` so it reacts.
 void WakeTouching(b2Body* body) {
-  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+    e->other->SetAwake(true);
+    PhysicsWorld::Get().Wake(BodyOf(e->other));
+  }
 }
 
 }  // namespace
@@ -193,6 +199,77 @@ PhysicsWorld::PhysicsWorld() {
   worldUsed_ = true;
   RenewIfEmpty();
   World::AddHook(FrameStage::PhysicsStep, [] { Get().Step(Time::fixedDeltaTime); });
+  Transform::onChange = &PhysicsWorld::OnTransformChanged;
+}
+
+void PhysicsWorld::OnTransformChanged(Transform* t) { Get().MarkMoved(t, false); }
+
+void PhysicsWorld::MarkMoved(const Transform* t, bool reattach) {
+  if (watched_.empty()) return;
+  if (auto it = watched_.find(t); it != watched_.end()) {
+    for (BodyRec* b : it->second.bodies) MarkDirty(b);
+    for (ColliderRec* c : it->second.colliders) {
+      if (reattach) c->attachDirty = true;
+      MarkDirty(c);
+    }
+  }
+  for (const Transform* child : t->children()) MarkMoved(child, reattach);
+}
+
+void PhysicsWorld::Watch(const Transform* t, BodyRec* b, ColliderRec* c, bool add) {
+  Watchers& w = watched_[t];
+  auto change = [add](auto& list, auto* r) {
+    if (!r) return;
+    if (add)
+      list.push_back(r);
+    else if (auto at = std::find(list.begin(), list.end(), r); at != list.end())
+      list.erase(at);
+  };
+  change(w.bodies, b);
+  change(w.colliders, c);
+  if (w.bodies.empty() && w.colliders.empty()) watched_.erase(t);
+}
+
+void PhysicsWorld::MarkDirty(BodyRec* b) {
+  if (b->dirtyAt != NOWHERE) return;
+  b->dirtyAt = dirtyBodies_.size();
+  dirtyBodies_.push_back(b);
+}
+
+void PhysicsWorld::MarkDirty(ColliderRec* c) {
+  if (c->dirtyAt != NOWHERE) return;
+  c->dirtyAt = dirtyColliders_.size();
+  dirtyColliders_.push_back(c);
+}
+
+void PhysicsWorld::Wake(BodyRec* b) {
+  if (!b || !b->rb || b->awakeAt != NOWHERE) return;
+  b->awakeAt = awake_.size();
+  awake_.push_back(b);
+}
+
+void PhysicsWorld::DropAwake(BodyRec* b) {
+  size_t at = b->awakeAt;
+  if (at == NOWHERE) return;
+  BodyRec* last = awake_.back();
+  awake_[at] = last;
+  last->awakeAt = at;
+  awake_.pop_back();
+  b->awakeAt = NOWHERE;
+}
+
+void PhysicsWorld::SetKinematic(BodyRec* b, bool kinematic) {
+  if (kinematic == (b->kinematicAt != NOWHERE)) return;
+  if (kinematic) {
+    b->kinematicAt = kinematic_.size();
+    kinematic_.push_back(b);
+    return;
+  }
+  BodyRec* last = kinematic_.back();
+  kinematic_[b->kinematicAt] = last;
+  last->kinematicAt = b->kinematicAt;
+  kinematic_.pop_back();
+  b->kinematicAt = NOWHERE;
 }
 
 void PhysicsWorld::RenewIfEmpty() {
@@ -266,7 +343,11 @@ void PhysicsWorld::AddBody(BodyRec* r) {
   ++epoch_;
   r->at = bodies_.size();
   bodies_.push_back(r);
-  if (r->rb) hierarchyDirty_ = true;
+  r->watchKey = r->obj->transform();
+  Watch(r->watchKey, r, nullptr, true);
+  MarkDirty(r);
+  // Colliders below a new body move over to it.
+  if (r->rb) MarkMoved(r->watchKey, true);
 }
 
 void PhysicsWorld::RemoveBody(BodyRec* r) {
@@ -276,6 +357,7 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
     c->body = nullptr;
     c->attachDirty = true;
     c->rebuild = true;
+    MarkDirty(c);
   }
   r->colliders.clear();
   if (r->body) {
@@ -286,7 +368,10 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
   }
   bodies_[r->at] = nullptr;
   ++bodyHoles_;
-  if (r->rb) hierarchyDirty_ = true;
+  Watch(r->watchKey, r, nullptr, false);
+  if (r->dirtyAt != NOWHERE) dirtyBodies_[r->dirtyAt] = nullptr;
+  DropAwake(r);
+  SetKinematic(r, false);
   RenewIfEmpty();
 }
 
@@ -295,6 +380,9 @@ void PhysicsWorld::AddCollider(ColliderRec* r) {
   r->id = nextColliderId_++;
   r->at = colliders_.size();
   colliders_.push_back(r);
+  r->watchKey = r->col->transform();
+  Watch(r->watchKey, nullptr, r, true);
+  MarkDirty(r);
 }
 
 void PhysicsWorld::RemoveCollider(ColliderRec* r) {
@@ -304,6 +392,8 @@ void PhysicsWorld::RemoveCollider(ColliderRec* r) {
   Detach(r);
   colliders_[r->at] = nullptr;
   ++colliderHoles_;
+  Watch(r->watchKey, nullptr, r, false);
+  if (r->dirtyAt != NOWHERE) dirtyColliders_[r->dirtyAt] = nullptr;
 }
 
 void PhysicsWorld::Attach(ColliderRec* c, BodyRec* b) {
@@ -328,6 +418,7 @@ void PhysicsWorld::DestroyFixture(ColliderRec* c) {
     c->body->body->DestroyFixture(f);
     if (back) c->body->body->DestroyFixture(back);
     c->body->massDirty = true;
+    MarkDirty(c->body);
   }
 }
 
@@ -355,11 +446,13 @@ void PhysicsWorld::OnColliderEnabled(ColliderRec* r) {
   ++epoch_;
   r->rebuild = true;
   r->attachDirty = true;
+  MarkDirty(r);
 }
 
 void PhysicsWorld::OnColliderDisabled(ColliderRec* r) {
   ++epoch_;
   r->rebuild = true;
+  MarkDirty(r);
   std::vector<PairKey> keys;
   for (const ContactRec* c : r->pairs) keys.push_back(c->key);
   EndPairsOf(keys);
@@ -367,6 +460,7 @@ void PhysicsWorld::OnColliderDisabled(ColliderRec* r) {
 
 void PhysicsWorld::OnBodyDisabled(BodyRec* b) {
   ++epoch_;
+  MarkDirty(b);
   std::vector<PairKey> keys;
   for (const ColliderRec* c : b->colliders)
     for (const ContactRec* p : c->pairs) keys.push_back(p->key);
@@ -418,12 +512,17 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   ColliderRec* b = RecOf(c->GetFixtureB());
   if (!a || !b) return;
   Pair(a, b).touching.push_back(c);
+  // Box2D wakes both when a touch begins or ends.
+  Wake(BodyOf(c->GetFixtureA()->GetBody()));
+  Wake(BodyOf(c->GetFixtureB()->GetBody()));
 }
 
 void PhysicsWorld::EndContact(b2Contact* c) {
   ColliderRec* a = RecOf(c->GetFixtureA());
   ColliderRec* b = RecOf(c->GetFixtureB());
   if (!a || !b) return;
+  Wake(BodyOf(c->GetFixtureA()->GetBody()));
+  Wake(BodyOf(c->GetFixtureB()->GetBody()));
   if (ContactRec* r = Find(KeyOf(a, b)))
     if (auto at = std::find(r->touching.begin(), r->touching.end(), c); at != r->touching.end()) r->touching.erase(at);
 }
@@ -441,25 +540,77 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 void PhysicsWorld::Sync() {
   if (dispatching_ || inStep_) return;
   Compact();
-  for (size_t i = 0; i < bodies_.size(); ++i)
-    if (bodies_[i]) SyncBody(bodies_[i]);
-  for (size_t i = 0; i < colliders_.size(); ++i)
-    if (colliders_[i]) SyncCollider(colliders_[i]);
-  for (BodyRec* b : bodies_) {
-    if (!b) continue;
-    b->shapesDirty = false;
-    if (b->massDirty) ApplyMass(b);
-  }
-  hierarchyDirty_ = false;
-  refilterLayers_ = 0;
+  // Fields are plain members the game writes directly: compare them on
+  // everything; moves and structural changes are marked as they happen.
+  for (BodyRec* b : bodies_)
+    if (b && b->dirtyAt == NOWHERE && FieldsChanged(b)) MarkDirty(b);
+  for (ColliderRec* c : colliders_)
+    if (c && c->dirtyAt == NOWHERE && FieldsChanged(c)) MarkDirty(c);
+  SyncDirty();
   syncedEpoch_ = epoch_;
   syncedFrame_ = Time::frameCount;
 }
 
+bool PhysicsWorld::FieldsChanged(const BodyRec* b) const {
+  if (!b->body) return true;
+  const RigidBody* rb = b->rb;
+  if (!rb) return false;
+  bool enabled = rb->simulated && rb->isActiveAndEnabled() && !b->obj->IsDestroyed();
+  return enabled != b->enabled || rb->bodyType != b->type || rb->gravityScale != b->gravityScale ||
+         rb->drag != b->drag || rb->angularDrag != b->angularDrag || rb->constraints != b->constraints ||
+         rb->mass != b->mass;
+}
+
+bool PhysicsWorld::FieldsChanged(const ColliderRec* c) const {
+  const Collider* col = c->col;
+  const GameObject* obj = col->gameObject();
+  if (!col->isActiveAndEnabled() || obj->IsDestroyed()) return c->fixture != nullptr;
+  if (!c->fixture || c->rebuild || c->attachDirty || !c->body) return true;
+  return col->isTrigger != c->trigger || obj->layer != c->layer || !(col->material == c->material) ||
+         !col->Matches(c->applied);
+}
+
+void PhysicsWorld::SyncDirty() {
+  if (hierarchyDirty_ || refilterLayers_)
+    for (ColliderRec* c : colliders_)
+      if (c) MarkDirty(c);
+  // In the order of the world's lists, as a walk over everything would go,
+  // so Box2D sees the same calls in the same order.
+  auto inOrder = [](auto& list) {
+    std::sort(list.begin(), list.end(), [](auto* x, auto* y) { return y ? x && x->at < y->at : x != nullptr; });
+    while (!list.empty() && !list.back()) list.pop_back();
+    for (size_t i = 0; i < list.size(); ++i) list[i]->dirtyAt = i;
+  };
+  inOrder(dirtyBodies_);
+  for (size_t i = 0; i < dirtyBodies_.size(); ++i)
+    if (BodyRec* b = dirtyBodies_[i]) SyncBody(b);
+  inOrder(dirtyColliders_);
+  // Syncing a collider may add or drop bodies and mark further colliders.
+  for (size_t i = 0; i < dirtyColliders_.size(); ++i)
+    if (ColliderRec* c = dirtyColliders_[i]) {
+      SyncCollider(c);
+      if (c->body) MarkDirty(c->body);
+    }
+  for (BodyRec* b : dirtyBodies_) {
+    if (!b) continue;
+    b->shapesDirty = false;
+    if (b->massDirty) ApplyMass(b);
+    b->dirtyAt = NOWHERE;
+  }
+  for (ColliderRec* c : dirtyColliders_)
+    if (c) c->dirtyAt = NOWHERE;
+  dirtyBodies_.clear();
+  dirtyColliders_.clear();
+  hierarchyDirty_ = false;
+  refilterLayers_ = 0;
+}
+
 void PhysicsWorld::SyncForQuery() {
   if (dispatching_ || inStep_) return;
-  if (syncedEpoch_ == epoch_ && syncedFrame_ == Time::frameCount) return;
-  Sync();
+  if (syncedEpoch_ != epoch_ || syncedFrame_ != Time::frameCount)
+    Sync();
+  else
+    SyncDirty();  // transforms written since the last sync
 }
 
 void PhysicsWorld::SyncOne(ColliderRec* c) {
@@ -472,6 +623,7 @@ void PhysicsWorld::SyncOne(ColliderRec* c) {
 void PhysicsWorld::SyncBody(BodyRec* b) {
   Transform* t = b->obj->transform();
   RigidBody* rb = b->rb;
+  Wake(b);  // whatever changed may set it moving
   bool enabled = !rb || (rb->simulated && rb->isActiveAndEnabled() && !b->obj->IsDestroyed());
   if (!b->body) {
     Pose pose = PoseOf(t);
@@ -510,6 +662,7 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
     b->lastPos = pose.p;
     b->lastAngle = pose.angle;
     b->massDirty = true;
+    SetKinematic(b, b->type == BodyType::Kinematic);
     return;
   }
   b2Body* body = b->body;
@@ -519,6 +672,7 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
       WakeTouching(body);
       body->SetType(ToB2(b->type));
       b->massDirty = true;
+      SetKinematic(b, b->type == BodyType::Kinematic);
     }
     if (rb->gravityScale != b->gravityScale) body->SetGravityScale(b->gravityScale = rb->gravityScale);
     if (rb->drag != b->drag) body->SetLinearDamping(std::max(0.0f, b->drag = rb->drag));
@@ -562,6 +716,7 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
       b->rotXKey = e.x;
       b->rotYKey = e.y;
       b->shapesDirty = true;
+      for (ColliderRec* c : b->colliders) MarkDirty(c);
     }
   }
 }
@@ -722,7 +877,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::PreStep(float dt) {
-  for (BodyRec* b : bodies_) {
+  for (BodyRec* b : awake_) {
     b2Body* body = b ? b->body : nullptr;
     if (!body || !b->rb || !body->IsEnabled()) continue;
     b->preVelocity = body->GetLinearVelocity();
@@ -758,7 +913,14 @@ void PhysicsWorld::PreStep(float dt) {
 }
 
 void PhysicsWorld::PostStep() {
-  for (BodyRec* b : bodies_) {
+  // Box2D wakes what an awake body touches: those join the bodies to visit.
+  for (size_t i = 0; i < awake_.size(); ++i) {
+    b2Body* body = awake_[i]->body;
+    if (!body || !body->IsAwake()) continue;
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
+      if (e->other->IsAwake()) Wake(BodyOf(e->other));
+  }
+  for (BodyRec* b : awake_) {
     b2Body* body = b ? b->body : nullptr;
     if (!body || !b->rb || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
     if (b->hasMoveTarget) {
@@ -814,8 +976,8 @@ void PhysicsWorld::OverlapPass() {
     }
   };
   ProxyQuery q{&world_->GetContactManager().m_broadPhase, {}};
-  for (BodyRec* b : bodies_) {
-    b2Body* body = b ? b->body : nullptr;
+  for (BodyRec* b : kinematic_) {
+    b2Body* body = b->body;
     if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       ColliderRec* fr = RecOf(f);
@@ -956,26 +1118,39 @@ void PhysicsWorld::FillContactPoints(const ContactRec& r, ColliderRec* self, Col
 }
 
 void PhysicsWorld::WriteBack() {
-  for (BodyRec* b : bodies_) {
-    b2Body* body = b ? b->body : nullptr;
-    if (!body || !b->rb || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
-    Transform* t = b->obj->transform();
-    if (t->WorldVersion() != b->version) continue;  // moved by the game meanwhile: the game wins
-    b2Vec2 p = body->GetPosition();
-    float a = body->GetAngle();
-    if (p == b->lastPos && a == b->lastAngle) continue;
-    if (p != b->lastPos) {
-      float z = t->position().z;
-      t->SetPosition({p.x, p.y, z});
+  // Backwards, so a body that has come to rest can leave the list as it goes.
+  for (size_t i = awake_.size(); i-- > 0;) {
+    BodyRec* b = awake_[i];
+    b2Body* body = b->body;
+    bool moves = body && body->IsEnabled() && body->GetType() != b2_staticBody;
+    if (moves) WriteBackOne(b);
+    if (!moves || !body->IsAwake()) {
+      if (!b->hasMoveTarget && b->pendingForce == Vec2{} && b->pendingTorque == 0) {
+        b->preVelocity = {0, 0};
+        DropAwake(b);
+      }
     }
-    if (a != b->lastAngle) {
-      Vec3 e = t->eulerAngles();
-      t->SetEulerAngles({e.x, e.y, a * RAD2DEG});
-    }
-    b->lastPos = p;
-    b->lastAngle = a;
-    b->version = t->WorldVersion();
   }
+}
+
+void PhysicsWorld::WriteBackOne(BodyRec* b) {
+  b2Body* body = b->body;
+  Transform* t = b->obj->transform();
+  if (t->WorldVersion() != b->version) return;  // moved by the game meanwhile: the game wins
+  b2Vec2 p = body->GetPosition();
+  float a = body->GetAngle();
+  if (p == b->lastPos && a == b->lastAngle) return;
+  if (p != b->lastPos) {
+    float z = t->position().z;
+    t->SetPosition({p.x, p.y, z});
+  }
+  if (a != b->lastAngle) {
+    Vec3 e = t->eulerAngles();
+    t->SetEulerAngles({e.x, e.y, a * RAD2DEG});
+  }
+  b->lastPos = p;
+  b->lastAngle = a;
+  b->version = t->WorldVersion();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,10 @@ struct BodyRec {
   b2Vec2 prePos{0, 0};
   b2Vec2 preVelocity{0, 0};  // before the last step, for the impact of a new contact
   size_t at = 0;  // place in the world's list, for removal at once
+  // Places in the world's lists of bodies to sync, bodies that may move and
+  // kinematic bodies (npos: not there).
+  size_t dirtyAt = SIZE_MAX, awakeAt = SIZE_MAX, kinematicAt = SIZE_MAX;
+  const Transform* watchKey = nullptr;  // the transform whose changes reach this body
   ~BodyRec();
 };
 
@@ -74,6 +79,8 @@ struct ColliderRec {
   ShapeDesc applied, scratch;
   bool degenerateReported = false;
   size_t at = 0;  // place in the world's list, for removal at once
+  size_t dirtyAt = SIZE_MAX;  // place in the world's list of colliders to sync
+  const Transform* watchKey = nullptr;
   std::vector<ContactRec*> pairs;  // contact records naming this collider
   ~ColliderRec();
 };
@@ -104,12 +111,17 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
 
   // Brings Box2D in line with the components (creations, removals, field and
   // transform changes). Does nothing while contacts are being delivered.
+  // Fields are looked at on every body and collider (a cheap comparison);
+  // the full work is done only for what changed or was moved.
   void Sync();
   void Step(float dt);
   // Before a query: a full Sync once per frame and step, and again whenever
-  // colliders or bodies came, went, or were switched on or off. Transform and
-  // field changes made between two queries of one frame wait for the next.
+  // colliders or bodies came, went, or were switched on or off; in between,
+  // the bodies and colliders whose transforms were written. Field changes
+  // made between two queries of one frame wait for the next.
   void SyncForQuery();
+  // The body may move in the next step (a velocity, force or move was given).
+  void Wake(physics_detail::BodyRec* b);
   // Brings one collider (and its body) up to date, for its own bounds and tests.
   void SyncOne(physics_detail::ColliderRec* c);
 
@@ -158,6 +170,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void OverlapPass();
   void Deliver();
   void WriteBack();
+  void WriteBackOne(physics_detail::BodyRec* b);
   bool PairAllowed(const physics_detail::ContactRec& r) const;
   void Send(physics_detail::ContactRec& r, int phase);
   void FillContactPoints(const physics_detail::ContactRec& r, physics_detail::ColliderRec* self, Collision& c);
@@ -169,6 +182,17 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
       std::map<physics_detail::PairKey, physics_detail::ContactRec>::iterator it);
   void EndPairsOf(std::vector<physics_detail::PairKey>& keys);
   void Compact();
+  void SyncDirty();
+  void MarkDirty(physics_detail::BodyRec* b);
+  void MarkDirty(physics_detail::ColliderRec* c);
+  // The bodies and colliders on `t` and below it.
+  void MarkMoved(const Transform* t, bool reattach);
+  static void OnTransformChanged(Transform* t);
+  bool FieldsChanged(const physics_detail::BodyRec* b) const;
+  bool FieldsChanged(const physics_detail::ColliderRec* c) const;
+  void SetKinematic(physics_detail::BodyRec* b, bool kinematic);
+  void DropAwake(physics_detail::BodyRec* b);
+  void Watch(const Transform* t, physics_detail::BodyRec* b, physics_detail::ColliderRec* c, bool add);
   static physics_detail::PairKey KeyOf(const physics_detail::ColliderRec* a, const physics_detail::ColliderRec* b);
 
   // Renewed whenever the last body has gone (a world reset, an empty scene), so
@@ -179,6 +203,18 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   std::vector<physics_detail::BodyRec*> bodies_;
   std::vector<physics_detail::ColliderRec*> colliders_;
   size_t bodyHoles_ = 0, colliderHoles_ = 0;
+  // What the next sync must look at (holes where records went meanwhile).
+  std::vector<physics_detail::BodyRec*> dirtyBodies_;
+  std::vector<physics_detail::ColliderRec*> dirtyColliders_;
+  // Bodies that were awake after the last step or were given motion since:
+  // the only ones the step's own passes visit.
+  std::vector<physics_detail::BodyRec*> awake_;
+  std::vector<physics_detail::BodyRec*> kinematic_;
+  struct Watchers {
+    std::vector<physics_detail::BodyRec*> bodies;
+    std::vector<physics_detail::ColliderRec*> colliders;
+  };
+  std::unordered_map<const Transform*, Watchers> watched_;
   std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
   std::vector<physics_detail::PairKey> overlapKeys_;
   unsigned long long nextColliderId_ = 1;
