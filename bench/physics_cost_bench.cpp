@@ -3,6 +3,7 @@
 // bodies resting on one listening ground, a big scene where few bodies move,
 // and tearing a big scene down.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <vector>
 
@@ -100,6 +101,32 @@ void BM_FewMovingAmongManyBodies(benchmark::State& state) {
   World::Reset();
 }
 BENCHMARK(BM_FewMovingAmongManyBodies)->Args({1000, 100})->Args({10000, 100})->Unit(benchmark::kMicrosecond);
+
+// The same scene in bare Box2D: the floor under the figures above.
+void BM_FewMovingAmongManyBodies_BareBox2D(benchmark::State& state) {
+  const int bodies = int(state.range(0));
+  const int moving = int(state.range(1));
+  b2World world(b2Vec2(0, -9.81f));
+  b2PolygonShape box;
+  box.SetAsBox(0.5f, 0.5f);
+  const int stride = bodies / moving;
+  for (int i = 0; i < bodies; ++i) {
+    b2BodyDef bd;
+    bd.type = b2_dynamicBody;
+    bd.gravityScale = 0;
+    bd.angularDamping = 0.05f;
+    bd.position.Set(float(i % 100) * 3.0f, float(i / 100) * 3.0f);
+    if (i % stride == 0) bd.linearVelocity.Set(-1, 0);
+    b2FixtureDef fd;
+    fd.shape = &box;
+    fd.density = 1;
+    world.CreateBody(&bd)->CreateFixture(&fd);
+  }
+  for (int s = 0; s < 60; ++s) world.Step(DT, 8, 3);
+  for (auto _ : state) world.Step(DT, 8, 3);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FewMovingAmongManyBodies_BareBox2D)->Args({1000, 100})->Args({10000, 100})->Unit(benchmark::kMicrosecond);
 
 // Tearing down a scene of state.range(0) boxes that have been stepped on a
 // ground, so each has its contacts.
