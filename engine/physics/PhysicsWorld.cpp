@@ -458,6 +458,11 @@ void PhysicsWorld::OnColliderDisabled(ColliderRec* r) {
   EndPairsOf(keys);
 }
 
+void PhysicsWorld::OnBodyEnabled(BodyRec* b) {
+  ++epoch_;
+  MarkDirty(b);
+}
+
 void PhysicsWorld::OnBodyDisabled(BodyRec* b) {
   ++epoch_;
   MarkDirty(b);

@@ -131,6 +131,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void RemoveCollider(physics_detail::ColliderRec* r);
   void OnColliderEnabled(physics_detail::ColliderRec* r);
   void OnColliderDisabled(physics_detail::ColliderRec* r);
+  void OnBodyEnabled(physics_detail::BodyRec* b);
   void OnBodyDisabled(physics_detail::BodyRec* b);
   void OnBodyChanged() {
     hierarchyDirty_ = true;

@@ -35,6 +35,8 @@ BodyRec* RigidBody::Rec() {
 
 void RigidBody::Awake() { Rec(); }
 
+void RigidBody::OnEnable() { PhysicsWorld::Get().OnBodyEnabled(Rec()); }
+
 void RigidBody::OnDisable() {
   if (rec_) PhysicsWorld::Get().OnBodyDisabled(rec_.get());
 }
