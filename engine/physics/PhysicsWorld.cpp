@@ -679,7 +679,10 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
       b->massDirty = true;
       SetKinematic(b, b->type == BodyType::Kinematic);
     }
-    if (rb->gravityScale != b->gravityScale) body->SetGravityScale(b->gravityScale = rb->gravityScale);
+    if (rb->gravityScale != b->gravityScale) {
+      body->SetGravityScale(b->gravityScale = rb->gravityScale);
+      if (body->GetType() == b2_dynamicBody) body->SetAwake(true);  // Box2D leaves a sleeper hanging
+    }
     if (rb->drag != b->drag) body->SetLinearDamping(std::max(0.0f, b->drag = rb->drag));
     if (rb->angularDrag != b->angularDrag) body->SetAngularDamping(std::max(0.0f, b->angularDrag = rb->angularDrag));
     if (rb->constraints != b->constraints) {
