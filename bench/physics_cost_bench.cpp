@@ -77,8 +77,16 @@ void BM_BodiesRestingOnListeningGround(benchmark::State& state) {
 BENCHMARK(BM_BodiesRestingOnListeningGround)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 // state.range(0) dynamic bodies without gravity, apart from each other;
-// state.range(1) of them glide on, the others have fallen asleep. The cost
-// of a step should follow the gliding ones.
+// state.range(1) of them glide off into open space, spread through the
+// scene, while the others have fallen asleep. The cost of a step should
+// follow the gliding ones.
+// Still bodies on a grid; each stride-th one (they are the gliders) on a
+// lane left of it, with nothing in its way.
+b2Vec2 Place(int i, int stride) {
+  if (i % stride == 0) return {-10.0f, float(i / stride) * 3.0f};
+  return {float(i % 100) * 3.0f, float(i / 100) * 3.0f};
+}
+
 void BM_FewMovingAmongManyBodies(benchmark::State& state) {
   const int bodies = int(state.range(0));
   const int moving = int(state.range(1));
@@ -87,7 +95,8 @@ void BM_FewMovingAmongManyBodies(benchmark::State& state) {
   const int stride = bodies / moving;
   for (int i = 0; i < bodies; ++i) {
     auto* g = GameObject::Create("body");
-    g->transform()->SetPosition({float(i % 100) * 3.0f, float(i / 100) * 3.0f, 0});
+    b2Vec2 p = Place(i, stride);
+    g->transform()->SetPosition({p.x, p.y, 0});
     auto* rb = g->AddComponent<RigidBody>();
     rb->gravityScale = 0;
     g->AddComponent<BoxCollider>(Vec2{1, 1});
@@ -115,7 +124,7 @@ void BM_FewMovingAmongManyBodies_BareBox2D(benchmark::State& state) {
     bd.type = b2_dynamicBody;
     bd.gravityScale = 0;
     bd.angularDamping = 0.05f;
-    bd.position.Set(float(i % 100) * 3.0f, float(i / 100) * 3.0f);
+    bd.position = Place(i, stride);
     if (i % stride == 0) bd.linearVelocity.Set(-1, 0);
     b2FixtureDef fd;
     fd.shape = &box;
@@ -151,6 +160,6 @@ void BM_TearDownBodies(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * bodies);
 }
-BENCHMARK(BM_TearDownBodies)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TearDownBodies)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -547,10 +547,27 @@ void PhysicsWorld::Sync() {
   Compact();
   // Fields are plain members the game writes directly: compare them on
   // everything; moves and structural changes are marked as they happen.
-  for (BodyRec* b : bodies_)
+  // The records sit apart in memory: ask for them a little ahead.
+  constexpr size_t AHEAD = 6;
+  for (size_t i = 0, n = bodies_.size(); i < n; ++i) {
+    if (i + 2 * AHEAD < n) __builtin_prefetch(bodies_[i + 2 * AHEAD]);
+    if (i + AHEAD < n)
+      if (const BodyRec* next = bodies_[i + AHEAD]) {
+        __builtin_prefetch(next->rb);
+        __builtin_prefetch(next->obj);
+      }
+    BodyRec* b = bodies_[i];
     if (b && b->dirtyAt == NOWHERE && FieldsChanged(b)) MarkDirty(b);
-  for (ColliderRec* c : colliders_)
+  }
+  for (size_t i = 0, n = colliders_.size(); i < n; ++i) {
+    if (i + 3 * AHEAD < n) __builtin_prefetch(colliders_[i + 3 * AHEAD]);
+    if (i + 2 * AHEAD < n)
+      if (const ColliderRec* next = colliders_[i + 2 * AHEAD]) __builtin_prefetch(next->col);
+    if (i + AHEAD < n)
+      if (const ColliderRec* next = colliders_[i + AHEAD]) __builtin_prefetch(next->col->gameObject());
+    ColliderRec* c = colliders_[i];
     if (c && c->dirtyAt == NOWHERE && FieldsChanged(c)) MarkDirty(c);
+  }
   SyncDirty();
   syncedEpoch_ = epoch_;
   syncedFrame_ = Time::frameCount;
