@@ -6,10 +6,10 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +25,8 @@ namespace physics_detail {
 
 struct ColliderRec;
 struct ContactRec;
+
+using PairKey = std::pair<unsigned long long, unsigned long long>;
 
 struct BodyRec {
   RigidBody* rb = nullptr;     // null for the static body of a bare collider
@@ -56,7 +58,7 @@ struct BodyRec {
   b2Vec2 preVelocity{0, 0};  // before the last step, for the impact of a new contact
   size_t at = 0;  // place in the world's list, for removal at once
   // Places in the world's lists of bodies to sync, bodies that may move and
-  // kinematic bodies (npos: not there).
+  // kinematic bodies (SIZE_MAX: not there).
   size_t dirtyAt = SIZE_MAX, awakeAt = SIZE_MAX, kinematicAt = SIZE_MAX;
   const Transform* watchKey = nullptr;  // the transform whose changes reach this body
   ~BodyRec();
@@ -86,7 +88,7 @@ struct ColliderRec {
 };
 
 struct ContactRec {
-  std::pair<unsigned long long, unsigned long long> key;
+  PairKey key;
   ColliderRec* a = nullptr;
   ColliderRec* b = nullptr;
   // Touching Box2D contacts of the pair, oldest first (a chain makes several):
@@ -100,8 +102,6 @@ struct ContactRec {
   bool toldA = false, toldB = false;
   size_t atA = 0, atB = 0;  // places in a's and b's pair lists
 };
-
-using PairKey = std::pair<unsigned long long, unsigned long long>;
 
 }  // namespace physics_detail
 

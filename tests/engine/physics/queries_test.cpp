@@ -1,5 +1,7 @@
 // Ray casts, line casts and overlaps: triggers count, a start inside a
 // collider hits at distance 0, masks filter by layer, nearest first.
+#include <ostream>
+
 #include "tests/engine/physics/PhysicsTestWorld.h"
 
 namespace physics_test {
@@ -150,6 +152,8 @@ struct MovedCase {
   const char* moved;  // the object whose transform is written
   Vec2 to;
 };
+
+void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
 
 class QueriesAfterAWrite : public Queries, public ::testing::WithParamInterface<MovedCase> {};
 
