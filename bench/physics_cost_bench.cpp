@@ -137,10 +137,11 @@ void BM_FewMovingAmongManyBodies_BareBox2D(benchmark::State& state) {
 }
 BENCHMARK(BM_FewMovingAmongManyBodies_BareBox2D)->Args({1000, 100})->Args({10000, 100})->Unit(benchmark::kMicrosecond);
 
-// Tearing down a scene of state.range(0) boxes that have been stepped on a
-// ground, so each has its contacts.
+// Tearing down a scene of state.range(0) boxes in piles on a ground, after
+// state.range(1) steps (none: a scene left as soon as it was built).
 void BM_TearDownBodies(benchmark::State& state) {
   const int bodies = int(state.range(0));
+  const int steps = int(state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
     World::Reset();
@@ -154,12 +155,18 @@ void BM_TearDownBodies(benchmark::State& state) {
       g->AddComponent<RigidBody>();
       g->AddComponent<BoxCollider>(Vec2{1, 1});
     }
-    for (int s = 0; s < 5; ++s) PhysicsWorld::Get().Step(DT);
+    PhysicsWorld::Get().Sync();
+    for (int s = 0; s < steps; ++s) PhysicsWorld::Get().Step(DT);
     state.ResumeTiming();
     World::Reset();
   }
   state.SetItemsProcessed(state.iterations() * bodies);
 }
-BENCHMARK(BM_TearDownBodies)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TearDownBodies)
+    ->Args({2500, 5})
+    ->Args({10000, 5})
+    ->Args({2500, 0})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

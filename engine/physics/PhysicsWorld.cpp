@@ -276,6 +276,7 @@ void PhysicsWorld::RenewIfEmpty() {
   if (!worldUsed_ || bodies_.size() != bodyHoles_) return;
   bodies_.clear();
   bodyHoles_ = 0;
+  doomed_.clear();  // they go with the old world
   world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
   world_->SetContactListener(this);
   world_->SetContactFilter(this);
@@ -364,7 +365,7 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
     b2Body* b = r->body;
     r->body = nullptr;
     WakeTouching(b);
-    world_->DestroyBody(b);
+    Doom(b);
   }
   bodies_[r->at] = nullptr;
   ++bodyHoles_;
@@ -373,6 +374,31 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
   DropAwake(r);
   SetKinematic(r, false);
   RenewIfEmpty();
+}
+
+// Box2D spends time in proportion to the proxies created or moved since its
+// last step on each body it destroys, so a scene torn down right after it was
+// built would cost the square of its size. Removed bodies are cut loose at
+// once (nothing reaches their records any more) and destroyed at the next
+// sync, or with the whole world when no body is left.
+void PhysicsWorld::Doom(b2Body* b) {
+  for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) {
+    ColliderRec* x = RecOf(e->contact->GetFixtureA());
+    ColliderRec* y = RecOf(e->contact->GetFixtureB());
+    if (!x || !y) continue;
+    if (ContactRec* r = Find(KeyOf(x, y))) {
+      auto& t = r->touching;
+      if (auto at = std::find(t.begin(), t.end(), e->contact); at != t.end()) t.erase(at);
+    }
+  }
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
+  b->GetUserData().pointer = 0;
+  doomed_.push_back(b);
+}
+
+void PhysicsWorld::DestroyDoomed() {
+  for (b2Body* b : doomed_) world_->DestroyBody(b);
+  doomed_.clear();
 }
 
 void PhysicsWorld::AddCollider(ColliderRec* r) {
@@ -388,7 +414,13 @@ void PhysicsWorld::AddCollider(ColliderRec* r) {
 void PhysicsWorld::RemoveCollider(ColliderRec* r) {
   ++epoch_;
   while (!r->pairs.empty()) Erase(contacts_.find(r->pairs.back()->key));
-  DestroyFixture(r);
+  // A collider's own body goes right after it, taking the fixture along.
+  if (r->own && r->body == r->own.get() && r->fixture) {
+    for (b2Fixture* f : {r->fixture, r->back})
+      if (f) f->GetUserData().pointer = 0;
+  } else {
+    DestroyFixture(r);
+  }
   Detach(r);
   colliders_[r->at] = nullptr;
   ++colliderHoles_;
@@ -544,6 +576,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 void PhysicsWorld::Sync() {
   if (dispatching_ || inStep_) return;
+  DestroyDoomed();
   Compact();
   // Fields are plain members the game writes directly: compare them on
   // everything; moves and structural changes are marked as they happen.

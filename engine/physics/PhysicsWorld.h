@@ -183,6 +183,8 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
       std::map<physics_detail::PairKey, physics_detail::ContactRec>::iterator it);
   void EndPairsOf(std::vector<physics_detail::PairKey>& keys);
   void Compact();
+  void Doom(b2Body* b);
+  void DestroyDoomed();
   void SyncDirty();
   void MarkDirty(physics_detail::BodyRec* b);
   void MarkDirty(physics_detail::ColliderRec* c);
@@ -216,6 +218,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
     std::vector<physics_detail::ColliderRec*> colliders;
   };
   std::unordered_map<const Transform*, Watchers> watched_;
+  std::vector<b2Body*> doomed_;  // removed, not yet destroyed in Box2D
   std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
   std::vector<physics_detail::PairKey> overlapKeys_;
   unsigned long long nextColliderId_ = 1;
