@@ -277,6 +277,7 @@ void PhysicsWorld::RenewIfEmpty() {
   bodies_.clear();
   bodyHoles_ = 0;
   doomed_.clear();  // they go with the old world
+  loosened_.clear();
   world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
   world_->SetContactListener(this);
   world_->SetContactFilter(this);
@@ -353,6 +354,9 @@ void PhysicsWorld::AddBody(BodyRec* r) {
 
 void PhysicsWorld::RemoveBody(BodyRec* r) {
   ++epoch_;
+  if (r->looseAt != NOWHERE) loosened_[r->looseAt] = nullptr;  // they go with the body
+  r->loose.clear();
+  r->looseAt = NOWHERE;
   for (ColliderRec* c : r->colliders) {
     c->fixture = c->back = nullptr;  // freed with the body
     c->body = nullptr;
@@ -397,6 +401,15 @@ void PhysicsWorld::Doom(b2Body* b) {
 }
 
 void PhysicsWorld::DestroyDoomed() {
+  for (BodyRec* b : loosened_) {
+    if (!b) continue;
+    for (b2Fixture* f : b->loose) b->body->DestroyFixture(f);
+    b->loose.clear();
+    b->looseAt = NOWHERE;
+    b->massDirty = true;
+    MarkDirty(b);
+  }
+  loosened_.clear();
   for (b2Body* b : doomed_) world_->DestroyBody(b);
   doomed_.clear();
 }
@@ -418,8 +431,20 @@ void PhysicsWorld::RemoveCollider(ColliderRec* r) {
   if (r->own && r->body == r->own.get() && r->fixture) {
     for (b2Fixture* f : {r->fixture, r->back})
       if (f) f->GetUserData().pointer = 0;
-  } else {
-    DestroyFixture(r);
+  } else if (r->fixture && r->body && r->body->body) {
+    // Cut loose now and destroyed at the next sync, for the reason given at Doom.
+    BodyRec* b = r->body;
+    WakeTouching(b->body);
+    for (b2Fixture* f : {r->fixture, r->back})
+      if (f) {
+        f->GetUserData().pointer = 0;
+        b->loose.push_back(f);
+      }
+    r->fixture = r->back = nullptr;
+    if (b->looseAt == NOWHERE) {
+      b->looseAt = loosened_.size();
+      loosened_.push_back(b);
+    }
   }
   Detach(r);
   colliders_[r->at] = nullptr;

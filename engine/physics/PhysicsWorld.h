@@ -61,6 +61,9 @@ struct BodyRec {
   // kinematic bodies (SIZE_MAX: not there).
   size_t dirtyAt = SIZE_MAX, awakeAt = SIZE_MAX, kinematicAt = SIZE_MAX;
   const Transform* watchKey = nullptr;  // the transform whose changes reach this body
+  // Fixtures of removed colliders, cut loose and destroyed at the next sync.
+  std::vector<b2Fixture*> loose;
+  size_t looseAt = SIZE_MAX;
   ~BodyRec();
 };
 
@@ -219,6 +222,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   };
   std::unordered_map<const Transform*, Watchers> watched_;
   std::vector<b2Body*> doomed_;  // removed, not yet destroyed in Box2D
+  std::vector<physics_detail::BodyRec*> loosened_;  // bodies with loose fixtures (holes where they went)
   std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
   std::vector<physics_detail::PairKey> overlapKeys_;
   unsigned long long nextColliderId_ = 1;
