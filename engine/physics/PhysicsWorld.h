@@ -2,7 +2,7 @@
 // The Box2D world behind the physics components (internal to engine/physics).
 // Components own their records; the world keeps plain lists of them and the
 // contact bookkeeping. User code never runs while Box2D is stepping: contacts
-// are counted during the step and delivered after it.
+// are recorded during the step and delivered after it.
 #include <box2d/box2d.h>
 
 #include <cstdint>
