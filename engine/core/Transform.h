@@ -59,11 +59,17 @@ class Transform : public Component {
   const std::vector<Transform*>& children() const { return children_; }
   // Grows by one on any change of this transform or an ancestor's.
   unsigned long long WorldVersion() const;
+  // Told of every change of any transform (the physics world follows the
+  // bodies that moved rather than looking at every body).
+  static inline void (*onChange)(Transform*) = nullptr;
 
  private:
   friend class GameObject;
   friend class World;
-  void Touch() { ++version_; }
+  void Touch() {
+    ++version_;
+    if (onChange) onChange(this);
+  }
   // Tells this transform's behaviours that its children changed.
   void NotifyChildrenChanged() const;
   Vec3 localPosition_;

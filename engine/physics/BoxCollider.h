@@ -16,6 +16,10 @@ class BoxCollider : public Collider {
     out.points.clear();
     out.loop = false;
   }
+  bool Matches(const ShapeDesc& d) const override {
+    return d.kind == ShapeDesc::Kind::Box && d.offset == offset && d.size == size && d.radius == 0 && d.points.empty() &&
+           !d.loop;
+  }
 };
 
 }  // namespace engine

@@ -16,6 +16,10 @@ class CircleCollider : public Collider {
     out.points.clear();
     out.loop = false;
   }
+  bool Matches(const ShapeDesc& d) const override {
+    return d.kind == ShapeDesc::Kind::Circle && d.offset == offset && d.size == Vec2{} && d.radius == radius &&
+           d.points.empty() && !d.loop;
+  }
 };
 
 }  // namespace engine

@@ -45,6 +45,9 @@ class Collider : public Behaviour {
   bool IsTouchingLayers(int layerMask = -1) const;
 
   virtual void Describe(ShapeDesc& out) const = 0;
+  // Whether Describe would give `d`, without building a copy (checked on
+  // every collider before each step).
+  virtual bool Matches(const ShapeDesc& d) const = 0;
 
   void Awake() override;
   void OnEnable() override;

@@ -22,6 +22,10 @@ class EdgeCollider : public Collider {
     out.points.assign(points.begin(), points.end());
     out.loop = loop;
   }
+  bool Matches(const ShapeDesc& d) const override {
+    return d.kind == ShapeDesc::Kind::Chain && d.offset == offset && d.size == Vec2{} && d.radius == 0 &&
+           d.points == points && d.loop == loop;
+  }
 };
 
 }  // namespace engine

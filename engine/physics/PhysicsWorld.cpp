@@ -29,6 +29,9 @@ constexpr int POSITION_ITERATIONS = 3;
 enum Phase { ENTER, STAY, EXIT };
 
 ColliderRec* RecOf(b2Fixture* f) { return reinterpret_cast<ColliderRec*>(f->GetUserData().pointer); }
+BodyRec* BodyOf(b2Body* b) { return reinterpret_cast<BodyRec*>(b->GetUserData().pointer); }
+
+constexpr size_t NOWHERE = SIZE_MAX;
 
 int LayerOf(const ColliderRec* r) { return std::clamp(r->col->gameObject()->layer, 0, 31); }
 
@@ -171,16 +174,11 @@ bool BuildShape(const ColliderRec* c, const b2Transform& bodyXf, BuiltShape& out
 // Box2D leaves sleeping bodies asleep when what holds them up moves or
 // vanishes; wake everything touching `body` so it reacts.
 void WakeTouching(b2Body* body) {
-  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-}
-
-struct QueryAll : b2QueryCallback {
-  std::vector<b2Fixture*> found;
-  bool ReportFixture(b2Fixture* f) override {
-    found.push_back(f);
-    return true;
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+    e->other->SetAwake(true);
+    PhysicsWorld::Get().Wake(BodyOf(e->other));
   }
-};
+}
 
 }  // namespace
 
@@ -201,14 +199,91 @@ PhysicsWorld::PhysicsWorld() {
   worldUsed_ = true;
   RenewIfEmpty();
   World::AddHook(FrameStage::PhysicsStep, HookOrder::PHYSICS, [] { Get().Step(Time::fixedDeltaTime); });
+  Transform::onChange = &PhysicsWorld::OnTransformChanged;
+}
+
+void PhysicsWorld::OnTransformChanged(Transform* t) { Get().MarkMoved(t, false); }
+
+void PhysicsWorld::MarkMoved(const Transform* t, bool reattach) {
+  if (watched_.empty()) return;
+  if (auto it = watched_.find(t); it != watched_.end()) {
+    for (BodyRec* b : it->second.bodies) MarkDirty(b);
+    for (ColliderRec* c : it->second.colliders) {
+      if (reattach) c->attachDirty = true;
+      MarkDirty(c);
+    }
+  }
+  for (const Transform* child : t->children()) MarkMoved(child, reattach);
+}
+
+void PhysicsWorld::Watch(const Transform* t, BodyRec* b, ColliderRec* c, bool add) {
+  Watchers& w = watched_[t];
+  auto change = [add](auto& list, auto* r) {
+    if (!r) return;
+    if (add)
+      list.push_back(r);
+    else if (auto at = std::find(list.begin(), list.end(), r); at != list.end())
+      list.erase(at);
+  };
+  change(w.bodies, b);
+  change(w.colliders, c);
+  if (w.bodies.empty() && w.colliders.empty()) watched_.erase(t);
+}
+
+void PhysicsWorld::MarkDirty(BodyRec* b) {
+  if (b->dirtyAt != NOWHERE) return;
+  b->dirtyAt = dirtyBodies_.size();
+  dirtyBodies_.push_back(b);
+}
+
+void PhysicsWorld::MarkDirty(ColliderRec* c) {
+  if (c->dirtyAt != NOWHERE) return;
+  c->dirtyAt = dirtyColliders_.size();
+  dirtyColliders_.push_back(c);
+}
+
+void PhysicsWorld::Wake(BodyRec* b) {
+  if (!b || !b->rb || b->awakeAt != NOWHERE) return;
+  b->awakeAt = awake_.size();
+  awake_.push_back(b);
+}
+
+void PhysicsWorld::DropAwake(BodyRec* b) {
+  size_t at = b->awakeAt;
+  if (at == NOWHERE) return;
+  BodyRec* last = awake_.back();
+  awake_[at] = last;
+  last->awakeAt = at;
+  awake_.pop_back();
+  b->awakeAt = NOWHERE;
+}
+
+void PhysicsWorld::SetKinematic(BodyRec* b, bool kinematic) {
+  if (kinematic == (b->kinematicAt != NOWHERE)) return;
+  if (kinematic) {
+    b->kinematicAt = kinematic_.size();
+    kinematic_.push_back(b);
+    return;
+  }
+  BodyRec* last = kinematic_.back();
+  kinematic_[b->kinematicAt] = last;
+  last->kinematicAt = b->kinematicAt;
+  kinematic_.pop_back();
+  b->kinematicAt = NOWHERE;
 }
 
 void PhysicsWorld::RenewIfEmpty() {
-  if (!worldUsed_ || !bodies_.empty()) return;
+  if (!worldUsed_ || bodies_.size() != bodyHoles_) return;
+  bodies_.clear();
+  bodyHoles_ = 0;
+  doomed_.clear();  // they go with the old world
+  loosened_.clear();
   world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
   world_->SetContactListener(this);
   world_->SetContactFilter(this);
   contacts_.clear();
+  for (ColliderRec* c : colliders_)
+    if (c) c->pairs.clear();
   overlapKeys_.clear();
   worldUsed_ = false;
 }
@@ -222,49 +297,160 @@ ContactRec* PhysicsWorld::Find(const PairKey& k) {
   return it == contacts_.end() ? nullptr : &it->second;
 }
 
+ContactRec& PhysicsWorld::Pair(ColliderRec* x, ColliderRec* y) {
+  PairKey k = KeyOf(x, y);
+  ContactRec& r = contacts_[k];
+  if (!r.a) {
+    r.key = k;
+    r.a = x->id < y->id ? x : y;
+    r.b = x->id < y->id ? y : x;
+    r.atA = r.a->pairs.size();
+    r.a->pairs.push_back(&r);
+    r.atB = r.b->pairs.size();
+    r.b->pairs.push_back(&r);
+  }
+  return r;
+}
+
+std::map<PairKey, ContactRec>::iterator PhysicsWorld::Erase(std::map<PairKey, ContactRec>::iterator it) {
+  ContactRec& r = it->second;
+  auto unlink = [&](ColliderRec* c, size_t at) {
+    ContactRec* moved = c->pairs.back();
+    c->pairs[at] = moved;
+    (moved->a == c ? moved->atA : moved->atB) = at;
+    c->pairs.pop_back();
+  };
+  unlink(r.a, r.atA);
+  unlink(r.b, r.atB);
+  return contacts_.erase(it);
+}
+
+void PhysicsWorld::Compact() {
+  auto close = [](auto& list, size_t& holes) {
+    if (holes * 2 <= list.size()) return;
+    size_t n = 0;
+    for (auto* r : list)
+      if (r) {
+        r->at = n;
+        list[n++] = r;
+      }
+    list.resize(n);
+    holes = 0;
+  };
+  close(bodies_, bodyHoles_);
+  close(colliders_, colliderHoles_);
+}
+
 void PhysicsWorld::AddBody(BodyRec* r) {
   ++epoch_;
+  r->at = bodies_.size();
   bodies_.push_back(r);
-  if (r->rb) hierarchyDirty_ = true;
+  r->watchKey = r->obj->transform();
+  Watch(r->watchKey, r, nullptr, true);
+  MarkDirty(r);
+  // Colliders below a new body move over to it.
+  if (r->rb) MarkMoved(r->watchKey, true);
 }
 
 void PhysicsWorld::RemoveBody(BodyRec* r) {
   ++epoch_;
+  if (r->looseAt != NOWHERE) loosened_[r->looseAt] = nullptr;  // they go with the body
+  r->loose.clear();
+  r->looseAt = NOWHERE;
   for (ColliderRec* c : r->colliders) {
     c->fixture = c->back = nullptr;  // freed with the body
     c->body = nullptr;
     c->attachDirty = true;
     c->rebuild = true;
+    MarkDirty(c);
   }
   r->colliders.clear();
   if (r->body) {
     b2Body* b = r->body;
     r->body = nullptr;
     WakeTouching(b);
-    world_->DestroyBody(b);
+    Doom(b);
   }
-  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end());
-  if (r->rb) hierarchyDirty_ = true;
+  bodies_[r->at] = nullptr;
+  ++bodyHoles_;
+  Watch(r->watchKey, r, nullptr, false);
+  if (r->dirtyAt != NOWHERE) dirtyBodies_[r->dirtyAt] = nullptr;
+  DropAwake(r);
+  SetKinematic(r, false);
   RenewIfEmpty();
+}
+
+// Box2D spends time in proportion to the proxies created or moved since its
+// last step on each body it destroys, so a scene torn down right after it was
+// built would cost the square of its size. Removed bodies are cut loose at
+// once (nothing reaches their records any more) and destroyed at the next
+// sync, or with the whole world when no body is left.
+void PhysicsWorld::Doom(b2Body* b) {
+  for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) {
+    ColliderRec* x = RecOf(e->contact->GetFixtureA());
+    ColliderRec* y = RecOf(e->contact->GetFixtureB());
+    if (!x || !y) continue;
+    if (ContactRec* r = Find(KeyOf(x, y))) {
+      auto& t = r->touching;
+      if (auto at = std::find(t.begin(), t.end(), e->contact); at != t.end()) t.erase(at);
+    }
+  }
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
+  b->GetUserData().pointer = 0;
+  doomed_.push_back(b);
+}
+
+void PhysicsWorld::DestroyDoomed() {
+  for (BodyRec* b : loosened_) {
+    if (!b) continue;
+    for (b2Fixture* f : b->loose) b->body->DestroyFixture(f);
+    b->loose.clear();
+    b->looseAt = NOWHERE;
+    b->massDirty = true;
+    MarkDirty(b);
+  }
+  loosened_.clear();
+  for (b2Body* b : doomed_) world_->DestroyBody(b);
+  doomed_.clear();
 }
 
 void PhysicsWorld::AddCollider(ColliderRec* r) {
   ++epoch_;
   r->id = nextColliderId_++;
+  r->at = colliders_.size();
   colliders_.push_back(r);
+  r->watchKey = r->col->transform();
+  Watch(r->watchKey, nullptr, r, true);
+  MarkDirty(r);
 }
 
 void PhysicsWorld::RemoveCollider(ColliderRec* r) {
   ++epoch_;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    if (it->second.a == r || it->second.b == r)
-      it = contacts_.erase(it);
-    else
-      ++it;
+  while (!r->pairs.empty()) Erase(contacts_.find(r->pairs.back()->key));
+  // A collider's own body goes right after it, taking the fixture along.
+  if (r->own && r->body == r->own.get() && r->fixture) {
+    for (b2Fixture* f : {r->fixture, r->back})
+      if (f) f->GetUserData().pointer = 0;
+  } else if (r->fixture && r->body && r->body->body) {
+    // Cut loose now and destroyed at the next sync, for the reason given at Doom.
+    BodyRec* b = r->body;
+    WakeTouching(b->body);
+    for (b2Fixture* f : {r->fixture, r->back})
+      if (f) {
+        f->GetUserData().pointer = 0;
+        b->loose.push_back(f);
+      }
+    r->fixture = r->back = nullptr;
+    if (b->looseAt == NOWHERE) {
+      b->looseAt = loosened_.size();
+      loosened_.push_back(b);
+    }
   }
-  DestroyFixture(r);
   Detach(r);
-  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), r), colliders_.end());
+  colliders_[r->at] = nullptr;
+  ++colliderHoles_;
+  Watch(r->watchKey, nullptr, r, false);
+  if (r->dirtyAt != NOWHERE) dirtyColliders_[r->dirtyAt] = nullptr;
 }
 
 void PhysicsWorld::Attach(ColliderRec* c, BodyRec* b) {
@@ -289,6 +475,7 @@ void PhysicsWorld::DestroyFixture(ColliderRec* c) {
     c->body->body->DestroyFixture(f);
     if (back) c->body->body->DestroyFixture(back);
     c->body->massDirty = true;
+    MarkDirty(c->body);
   }
 }
 
@@ -302,9 +489,9 @@ bool PhysicsWorld::Live(const ColliderRec* r) {
 }
 
 bool PhysicsWorld::AnyTouching(const ColliderRec* r, const std::function<bool(const Collider*)>& pred) const {
-  for (auto& [k, c] : contacts_) {
-    if (!c.reported || (c.a != r && c.b != r)) continue;
-    const ColliderRec* other = c.a == r ? c.b : c.a;
+  for (const ContactRec* c : r->pairs) {
+    if (!c->reported) continue;
+    const ColliderRec* other = c->a == r ? c->b : c->a;
     if (Live(r) && Live(other) && pred(other->col)) return true;
   }
   return false;
@@ -316,17 +503,42 @@ void PhysicsWorld::OnColliderEnabled(ColliderRec* r) {
   ++epoch_;
   r->rebuild = true;
   r->attachDirty = true;
+  MarkDirty(r);
 }
 
 void PhysicsWorld::OnColliderDisabled(ColliderRec* r) {
   ++epoch_;
   r->rebuild = true;
-  EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a == arg || c.b == arg; }, r);
+  MarkDirty(r);
+  std::vector<PairKey> keys;
+  for (const ContactRec* c : r->pairs) keys.push_back(c->key);
+  EndPairsOf(keys);
+}
+
+void PhysicsWorld::OnBodyEnabled(BodyRec* b) {
+  ++epoch_;
+  MarkDirty(b);
 }
 
 void PhysicsWorld::OnBodyDisabled(BodyRec* b) {
   ++epoch_;
-  EndContactsWhere([](const ContactRec& c, const void* arg) { return c.a->body == arg || c.b->body == arg; }, b);
+  MarkDirty(b);
+  std::vector<PairKey> keys;
+  for (const ColliderRec* c : b->colliders)
+    for (const ContactRec* p : c->pairs) keys.push_back(p->key);
+  EndPairsOf(keys);
+}
+
+// Exits for the announced pairs among `keys`, in the table's order.
+void PhysicsWorld::EndPairsOf(std::vector<PairKey>& keys) {
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  for (auto& k : keys) {
+    ContactRec* r = Find(k);
+    if (!r || !r->reported) continue;
+    r->reported = false;
+    Send(*r, EXIT);
+  }
 }
 
 void PhysicsWorld::OnLayerMatrixChanged(int a, int b, bool collide) {
@@ -351,8 +563,7 @@ void PhysicsWorld::EndContactsWhere(bool (*match)(const ContactRec&, const void*
     ContactRec* r = Find(k);
     if (!r || !r->reported) continue;
     r->reported = false;
-    ContactRec copy = *r;
-    SendEnterStayExit(copy, EXIT);
+    Send(*r, EXIT);
   }
 }
 
@@ -362,21 +573,20 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   ColliderRec* a = RecOf(c->GetFixtureA());
   ColliderRec* b = RecOf(c->GetFixtureB());
   if (!a || !b) return;
-  PairKey k = KeyOf(a, b);
-  ContactRec& r = contacts_[k];
-  if (!r.a) {
-    r.a = a->id < b->id ? a : b;
-    r.b = a->id < b->id ? b : a;
-  }
-  ++r.b2Count;
+  Pair(a, b).touching.push_back(c);
+  // Box2D wakes both when a touch begins or ends.
+  Wake(BodyOf(c->GetFixtureA()->GetBody()));
+  Wake(BodyOf(c->GetFixtureB()->GetBody()));
 }
 
 void PhysicsWorld::EndContact(b2Contact* c) {
   ColliderRec* a = RecOf(c->GetFixtureA());
   ColliderRec* b = RecOf(c->GetFixtureB());
   if (!a || !b) return;
+  Wake(BodyOf(c->GetFixtureA()->GetBody()));
+  Wake(BodyOf(c->GetFixtureB()->GetBody()));
   if (ContactRec* r = Find(KeyOf(a, b)))
-    if (r->b2Count > 0) --r->b2Count;
+    if (auto at = std::find(r->touching.begin(), r->touching.end(), c); at != r->touching.end()) r->touching.erase(at);
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -391,22 +601,96 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 void PhysicsWorld::Sync() {
   if (dispatching_ || inStep_) return;
-  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i]);
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(colliders_[i]);
-  for (BodyRec* b : bodies_) {
-    b->shapesDirty = false;
-    if (b->massDirty) ApplyMass(b);
+  DestroyDoomed();
+  Compact();
+  // Fields are plain members the game writes directly: compare them on
+  // everything; moves and structural changes are marked as they happen.
+  // The records sit apart in memory: ask for them a little ahead.
+  constexpr size_t AHEAD = 6;
+  for (size_t i = 0, n = bodies_.size(); i < n; ++i) {
+    if (i + 2 * AHEAD < n) __builtin_prefetch(bodies_[i + 2 * AHEAD]);
+    if (i + AHEAD < n)
+      if (const BodyRec* next = bodies_[i + AHEAD]) {
+        __builtin_prefetch(next->rb);
+        __builtin_prefetch(next->obj);
+      }
+    BodyRec* b = bodies_[i];
+    if (b && b->dirtyAt == NOWHERE && FieldsChanged(b)) MarkDirty(b);
   }
-  hierarchyDirty_ = false;
-  refilterLayers_ = 0;
+  for (size_t i = 0, n = colliders_.size(); i < n; ++i) {
+    if (i + 3 * AHEAD < n) __builtin_prefetch(colliders_[i + 3 * AHEAD]);
+    if (i + 2 * AHEAD < n)
+      if (const ColliderRec* next = colliders_[i + 2 * AHEAD]) __builtin_prefetch(next->col);
+    if (i + AHEAD < n)
+      if (const ColliderRec* next = colliders_[i + AHEAD]) __builtin_prefetch(next->col->gameObject());
+    ColliderRec* c = colliders_[i];
+    if (c && c->dirtyAt == NOWHERE && FieldsChanged(c)) MarkDirty(c);
+  }
+  SyncDirty();
   syncedEpoch_ = epoch_;
   syncedFrame_ = Time::frameCount;
 }
 
+bool PhysicsWorld::FieldsChanged(const BodyRec* b) const {
+  if (!b->body) return true;
+  const RigidBody* rb = b->rb;
+  if (!rb) return false;
+  bool enabled = rb->simulated && rb->isActiveAndEnabled() && !b->obj->IsDestroyed();
+  return enabled != b->enabled || rb->bodyType != b->type || rb->gravityScale != b->gravityScale ||
+         rb->drag != b->drag || rb->angularDrag != b->angularDrag || rb->constraints != b->constraints ||
+         rb->mass != b->mass;
+}
+
+bool PhysicsWorld::FieldsChanged(const ColliderRec* c) const {
+  const Collider* col = c->col;
+  const GameObject* obj = col->gameObject();
+  if (!col->isActiveAndEnabled() || obj->IsDestroyed()) return c->fixture != nullptr;
+  if (!c->fixture || c->rebuild || c->attachDirty || !c->body) return true;
+  return col->isTrigger != c->trigger || obj->layer != c->layer || !(col->material == c->material) ||
+         !col->Matches(c->applied);
+}
+
+void PhysicsWorld::SyncDirty() {
+  if (hierarchyDirty_ || refilterLayers_)
+    for (ColliderRec* c : colliders_)
+      if (c) MarkDirty(c);
+  // In the order of the world's lists, as a walk over everything would go,
+  // so Box2D sees the same calls in the same order.
+  auto inOrder = [](auto& list) {
+    std::sort(list.begin(), list.end(), [](auto* x, auto* y) { return y ? x && x->at < y->at : x != nullptr; });
+    while (!list.empty() && !list.back()) list.pop_back();
+    for (size_t i = 0; i < list.size(); ++i) list[i]->dirtyAt = i;
+  };
+  inOrder(dirtyBodies_);
+  for (size_t i = 0; i < dirtyBodies_.size(); ++i)
+    if (BodyRec* b = dirtyBodies_[i]) SyncBody(b);
+  inOrder(dirtyColliders_);
+  // Syncing a collider may add or drop bodies and mark further colliders.
+  for (size_t i = 0; i < dirtyColliders_.size(); ++i)
+    if (ColliderRec* c = dirtyColliders_[i]) {
+      SyncCollider(c);
+      if (c->body) MarkDirty(c->body);
+    }
+  for (BodyRec* b : dirtyBodies_) {
+    if (!b) continue;
+    b->shapesDirty = false;
+    if (b->massDirty) ApplyMass(b);
+    b->dirtyAt = NOWHERE;
+  }
+  for (ColliderRec* c : dirtyColliders_)
+    if (c) c->dirtyAt = NOWHERE;
+  dirtyBodies_.clear();
+  dirtyColliders_.clear();
+  hierarchyDirty_ = false;
+  refilterLayers_ = 0;
+}
+
 void PhysicsWorld::SyncForQuery() {
   if (dispatching_ || inStep_) return;
-  if (syncedEpoch_ == epoch_ && syncedFrame_ == Time::frameCount) return;
-  Sync();
+  if (syncedEpoch_ != epoch_ || syncedFrame_ != Time::frameCount)
+    Sync();
+  else
+    SyncDirty();  // transforms written since the last sync
 }
 
 void PhysicsWorld::SyncOne(ColliderRec* c) {
@@ -419,6 +703,7 @@ void PhysicsWorld::SyncOne(ColliderRec* c) {
 void PhysicsWorld::SyncBody(BodyRec* b) {
   Transform* t = b->obj->transform();
   RigidBody* rb = b->rb;
+  Wake(b);  // whatever changed may set it moving
   bool enabled = !rb || (rb->simulated && rb->isActiveAndEnabled() && !b->obj->IsDestroyed());
   if (!b->body) {
     Pose pose = PoseOf(t);
@@ -457,6 +742,7 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
     b->lastPos = pose.p;
     b->lastAngle = pose.angle;
     b->massDirty = true;
+    SetKinematic(b, b->type == BodyType::Kinematic);
     return;
   }
   b2Body* body = b->body;
@@ -466,8 +752,12 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
       WakeTouching(body);
       body->SetType(ToB2(b->type));
       b->massDirty = true;
+      SetKinematic(b, b->type == BodyType::Kinematic);
     }
-    if (rb->gravityScale != b->gravityScale) body->SetGravityScale(b->gravityScale = rb->gravityScale);
+    if (rb->gravityScale != b->gravityScale) {
+      body->SetGravityScale(b->gravityScale = rb->gravityScale);
+      if (body->GetType() == b2_dynamicBody) body->SetAwake(true);  // Box2D leaves a sleeper hanging
+    }
     if (rb->drag != b->drag) body->SetLinearDamping(std::max(0.0f, b->drag = rb->drag));
     if (rb->angularDrag != b->angularDrag) body->SetAngularDamping(std::max(0.0f, b->angularDrag = rb->angularDrag));
     if (rb->constraints != b->constraints) {
@@ -509,6 +799,7 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
       b->rotXKey = e.x;
       b->rotYKey = e.y;
       b->shapesDirty = true;
+      for (ColliderRec* c : b->colliders) MarkDirty(c);
     }
   }
 }
@@ -669,9 +960,9 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::PreStep(float dt) {
-  for (BodyRec* b : bodies_) {
-    b2Body* body = b->body;
-    if (!b->rb || !body || !body->IsEnabled()) continue;
+  for (BodyRec* b : awake_) {
+    b2Body* body = b ? b->body : nullptr;
+    if (!body || !b->rb || !body->IsEnabled()) continue;
     b->preVelocity = body->GetLinearVelocity();
     if (b->pendingForce != Vec2{} || b->pendingTorque != 0) {
       body->ApplyForceToCenter(b2Vec2(b->pendingForce.x, b->pendingForce.y), true);
@@ -705,9 +996,16 @@ void PhysicsWorld::PreStep(float dt) {
 }
 
 void PhysicsWorld::PostStep() {
-  for (BodyRec* b : bodies_) {
-    b2Body* body = b->body;
-    if (!b->rb || !body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+  // Box2D wakes what an awake body touches: those join the bodies to visit.
+  for (size_t i = 0; i < awake_.size(); ++i) {
+    b2Body* body = awake_[i]->body;
+    if (!body || !body->IsAwake()) continue;
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
+      if (e->other->IsAwake()) Wake(BodyOf(e->other));
+  }
+  for (BodyRec* b : awake_) {
+    b2Body* body = b ? b->body : nullptr;
+    if (!body || !b->rb || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
     if (b->hasMoveTarget) {
       b->hasMoveTarget = false;
       body->SetTransform(b2Vec2(b->moveTarget.x, b->moveTarget.y), body->GetAngle());
@@ -750,8 +1048,18 @@ void PhysicsWorld::OverlapPass() {
   for (auto& k : overlapKeys_)
     if (ContactRec* r = Find(k)) r->overlap = false;
   overlapKeys_.clear();
-  QueryAll q;
-  for (BodyRec* b : bodies_) {
+  // The broad phase names the very child (one edge of a chain) it overlaps,
+  // so only that child is tested, not every edge of a long chain.
+  struct ProxyQuery {
+    const b2BroadPhase* broadPhase;
+    std::vector<const b2FixtureProxy*> found;
+    bool QueryCallback(int32 id) {
+      found.push_back(static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id)));
+      return true;
+    }
+  };
+  ProxyQuery q{&world_->GetContactManager().m_broadPhase, {}};
+  for (BodyRec* b : kinematic_) {
     b2Body* body = b->body;
     if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -760,8 +1068,9 @@ void PhysicsWorld::OverlapPass() {
       int fc = f->GetShape()->GetChildCount();
       for (int child = 0; child < fc; ++child) {
         q.found.clear();
-        world_->QueryAABB(&q, f->GetAABB(child));
-        for (b2Fixture* g : q.found) {
+        q.broadPhase->Query(&q, f->GetAABB(child));
+        for (const b2FixtureProxy* proxy : q.found) {
+          b2Fixture* g = proxy->fixture;
           b2Body* gb = g->GetBody();
           if (gb == body || gb->GetType() == b2_dynamicBody) continue;
           if (!f->IsSensor() && !g->IsSensor()) continue;
@@ -769,17 +1078,10 @@ void PhysicsWorld::OverlapPass() {
           if (!gr || !ShouldCollide(f, g)) continue;
           PairKey k = KeyOf(fr, gr);
           if (ContactRec* r = Find(k); r && r->overlap) continue;
-          bool hit = false;
-          int gc = g->GetShape()->GetChildCount();
-          for (int gi = 0; gi < gc && !hit; ++gi)
-            hit = b2TestOverlap(f->GetShape(), child, g->GetShape(), gi, body->GetTransform(), gb->GetTransform());
-          if (!hit) continue;
-          ContactRec& r = contacts_[k];
-          if (!r.a) {
-            r.a = fr->id < gr->id ? fr : gr;
-            r.b = fr->id < gr->id ? gr : fr;
-          }
-          r.overlap = true;
+          if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), proxy->childIndex, body->GetTransform(),
+                             gb->GetTransform()))
+            continue;
+          Pair(fr, gr).overlap = true;
           overlapKeys_.push_back(k);
         }
       }
@@ -802,40 +1104,53 @@ void PhysicsWorld::Deliver() {
   dispatching_ = true;
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     ContactRec& r = it->second;
-    bool touching = (r.b2Count > 0 || r.overlap) && PairAllowed(r);
+    bool touching = (!r.touching.empty() || r.overlap) && PairAllowed(r);
     if (touching) {
       int phase = r.reported ? STAY : ENTER;
       if (!r.reported) {
         r.reported = true;
         r.trigger = r.a->col->isTrigger || r.b->col->isTrigger;
       }
-      ContactRec copy = r;
-      SendEnterStayExit(copy, phase);
+      Send(r, phase);
     } else if (r.reported) {
       r.reported = false;
-      ContactRec copy = r;
-      SendEnterStayExit(copy, EXIT);
+      Send(r, EXIT);
     }
-    if (!r.reported && r.b2Count == 0 && !r.overlap)
-      it = contacts_.erase(it);
+    if (!r.reported && r.touching.empty() && !r.overlap)
+      it = Erase(it);
     else
       ++it;
   }
   dispatching_ = false;
 }
 
-void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
+// A callback may end the contact it is told about; the record then reads as
+// not reported, the parties that heard the Enter have had their Exit, and
+// nobody is told anything more of it.
+void PhysicsWorld::Send(ContactRec& r, int phase) {
   bool wasDispatching = dispatching_;
   dispatching_ = true;
-  auto side = [&](ColliderRec* self, ColliderRec* other) {
+  const bool trigger = r.trigger;
+  auto side = [&](ColliderRec* self, ColliderRec* other, bool& told) {
+    if (phase == EXIT) {
+      if (!told) return;
+      told = false;
+    } else if (!r.reported) {
+      return;
+    } else if (phase == ENTER) {
+      told = true;
+    }
+    // Whether this callback still has a contact to speak of.
+    auto current = [&] { return phase == EXIT || r.reported; };
     std::vector<Behaviour*> receivers;  // stays unallocated when nobody listens
     GameObject* obj = self->col->gameObject();
     CollectReceivers(obj, receivers);
     if (self->body && self->body->obj != obj) CollectReceivers(self->body->obj, receivers);
     if (receivers.empty()) return;
     Collider* otherCol = other->col;
-    if (r.trigger) {
+    if (trigger) {
       for (Behaviour* b : receivers) {
+        if (!current()) return;
         if (!b->isActiveAndEnabled() || b->gameObject()->IsDestroyed()) continue;
         Guarded(b, "trigger callback", [&] {
           if (phase == ENTER) b->OnTriggerEnter(otherCol);
@@ -854,24 +1169,9 @@ void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
     b2Vec2 rv = phase == ENTER ? PreVelocityOf(other->body) - PreVelocityOf(self->body)
                                : VelocityOf(other->body) - VelocityOf(self->body);
     c.relativeVelocity = {rv.x, rv.y};
-    if (phase != EXIT && self->fixture && other->fixture && self->body && self->body->body) {
-      for (b2ContactEdge* e = self->body->body->GetContactList(); e; e = e->next) {
-        b2Contact* ct = e->contact;
-        b2Fixture* fa = ct->GetFixtureA();
-        b2Fixture* fb = ct->GetFixtureB();
-        ColliderRec* ra = RecOf(fa);
-        ColliderRec* rb = RecOf(fb);
-        bool mine = (ra == self && rb == other) || (ra == other && rb == self);
-        if (!mine || !ct->IsTouching()) continue;
-        b2WorldManifold wm;
-        ct->GetWorldManifold(&wm);
-        b2Vec2 n = ra == self ? -wm.normal : wm.normal;
-        if (c.contacts.empty()) c.normal = {n.x, n.y};
-        for (int i = 0; i < ct->GetManifold()->pointCount; ++i)
-          c.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {n.x, n.y}, wm.separations[i]});
-      }
-    }
+    if (phase != EXIT && other->fixture) FillContactPoints(r, self, c);
     for (Behaviour* b : receivers) {
+      if (!current()) return;
       if (!b->isActiveAndEnabled() || b->gameObject()->IsDestroyed()) continue;
       Guarded(b, "collision callback", [&] {
         if (phase == ENTER) b->OnCollisionEnter(c);
@@ -880,32 +1180,60 @@ void PhysicsWorld::SendEnterStayExit(ContactRec& r, int phase) {
       });
     }
   };
-  side(r.a, r.b);
-  side(r.b, r.a);
+  side(r.a, r.b, r.toldA);
+  side(r.b, r.a, r.toldB);
   dispatching_ = wasDispatching;
 }
 
-void PhysicsWorld::WriteBack() {
-  for (BodyRec* b : bodies_) {
-    b2Body* body = b->body;
-    if (!b->rb || !body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
-    Transform* t = b->obj->transform();
-    if (t->WorldVersion() != b->version) continue;  // moved by the game meanwhile: the game wins
-    b2Vec2 p = body->GetPosition();
-    float a = body->GetAngle();
-    if (p == b->lastPos && a == b->lastAngle) continue;
-    if (p != b->lastPos) {
-      float z = t->position().z;
-      t->SetPosition({p.x, p.y, z});
-    }
-    if (a != b->lastAngle) {
-      Vec3 e = t->eulerAngles();
-      t->SetEulerAngles({e.x, e.y, a * RAD2DEG});
-    }
-    b->lastPos = p;
-    b->lastAngle = a;
-    b->version = t->WorldVersion();
+void PhysicsWorld::FillContactPoints(const ContactRec& r, ColliderRec* self, Collision& c) {
+  if (!self->fixture) return;
+  // Newest first, as Box2D lists a body's contacts.
+  for (auto it = r.touching.rbegin(); it != r.touching.rend(); ++it) {
+    b2Contact* ct = *it;
+    if (!ct->IsTouching()) continue;
+    b2WorldManifold wm;
+    ct->GetWorldManifold(&wm);
+    b2Vec2 n = RecOf(ct->GetFixtureA()) == self ? -wm.normal : wm.normal;
+    if (c.contacts.empty()) c.normal = {n.x, n.y};
+    for (int i = 0; i < ct->GetManifold()->pointCount; ++i)
+      c.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {n.x, n.y}, wm.separations[i]});
   }
+}
+
+void PhysicsWorld::WriteBack() {
+  // Backwards, so a body that has come to rest can leave the list as it goes.
+  for (size_t i = awake_.size(); i-- > 0;) {
+    BodyRec* b = awake_[i];
+    b2Body* body = b->body;
+    bool moves = body && body->IsEnabled() && body->GetType() != b2_staticBody;
+    if (moves) WriteBackOne(b);
+    if (!moves || !body->IsAwake()) {
+      if (!b->hasMoveTarget && b->pendingForce == Vec2{} && b->pendingTorque == 0) {
+        b->preVelocity = {0, 0};
+        DropAwake(b);
+      }
+    }
+  }
+}
+
+void PhysicsWorld::WriteBackOne(BodyRec* b) {
+  b2Body* body = b->body;
+  Transform* t = b->obj->transform();
+  if (t->WorldVersion() != b->version) return;  // moved by the game meanwhile: the game wins
+  b2Vec2 p = body->GetPosition();
+  float a = body->GetAngle();
+  if (p == b->lastPos && a == b->lastAngle) return;
+  if (p != b->lastPos) {
+    float z = t->position().z;
+    t->SetPosition({p.x, p.y, z});
+  }
+  if (a != b->lastAngle) {
+    Vec3 e = t->eulerAngles();
+    t->SetEulerAngles({e.x, e.y, a * RAD2DEG});
+  }
+  b->lastPos = p;
+  b->lastAngle = a;
+  b->version = t->WorldVersion();
 }
 
 }  // namespace engine

@@ -2,13 +2,14 @@
 // The Box2D world behind the physics components (internal to engine/physics).
 // Components own their records; the world keeps plain lists of them and the
 // contact bookkeeping. User code never runs while Box2D is stepping: contacts
-// are counted during the step and delivered after it.
+// are recorded during the step and delivered after it.
 #include <box2d/box2d.h>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ class RigidBody;
 namespace physics_detail {
 
 struct ColliderRec;
+struct ContactRec;
+
+using PairKey = std::pair<unsigned long long, unsigned long long>;
 
 struct BodyRec {
   RigidBody* rb = nullptr;     // null for the static body of a bare collider
@@ -52,6 +56,14 @@ struct BodyRec {
   b2Vec2 savedVelocity{0, 0};
   b2Vec2 prePos{0, 0};
   b2Vec2 preVelocity{0, 0};  // before the last step, for the impact of a new contact
+  size_t at = 0;  // place in the world's list, for removal at once
+  // Places in the world's lists of bodies to sync, bodies that may move and
+  // kinematic bodies (SIZE_MAX: not there).
+  size_t dirtyAt = SIZE_MAX, awakeAt = SIZE_MAX, kinematicAt = SIZE_MAX;
+  const Transform* watchKey = nullptr;  // the transform whose changes reach this body
+  // Fixtures of removed colliders, cut loose and destroyed at the next sync.
+  std::vector<b2Fixture*> loose;
+  size_t looseAt = SIZE_MAX;
   ~BodyRec();
 };
 
@@ -71,19 +83,28 @@ struct ColliderRec {
   PhysicsMaterial material;
   ShapeDesc applied, scratch;
   bool degenerateReported = false;
+  size_t at = 0;  // place in the world's list, for removal at once
+  size_t dirtyAt = SIZE_MAX;  // place in the world's list of colliders to sync
+  const Transform* watchKey = nullptr;
+  std::vector<ContactRec*> pairs;  // contact records naming this collider
   ~ColliderRec();
 };
 
 struct ContactRec {
+  PairKey key;
   ColliderRec* a = nullptr;
   ColliderRec* b = nullptr;
-  int b2Count = 0;       // touching Box2D contacts (a chain makes several)
+  // Touching Box2D contacts of the pair, oldest first (a chain makes several):
+  // a callback's contact points come from these, not from a body's whole list.
+  std::vector<b2Contact*> touching;
   bool overlap = false;  // found by our own pass for non-dynamic trigger pairs
   bool reported = false; // Enter sent, Exit not yet
   bool trigger = false;  // the kind announced on Enter
+  // Which parties heard the Enter: a callback of the first party may end the
+  // contact before the second is told, and then the second hears nothing.
+  bool toldA = false, toldB = false;
+  size_t atA = 0, atB = 0;  // places in a's and b's pair lists
 };
-
-using PairKey = std::pair<unsigned long long, unsigned long long>;
 
 }  // namespace physics_detail
 
@@ -93,12 +114,17 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
 
   // Brings Box2D in line with the components (creations, removals, field and
   // transform changes). Does nothing while contacts are being delivered.
+  // Fields are looked at on every body and collider (a cheap comparison);
+  // the full work is done only for what changed or was moved.
   void Sync();
   void Step(float dt);
   // Before a query: a full Sync once per frame and step, and again whenever
-  // colliders or bodies came, went, or were switched on or off. Transform and
-  // field changes made between two queries of one frame wait for the next.
+  // colliders or bodies came, went, or were switched on or off; in between,
+  // the bodies and colliders whose transforms were written. Field changes
+  // made between two queries of one frame wait for the next.
   void SyncForQuery();
+  // The body may move in the next step (a velocity, force or move was given).
+  void Wake(physics_detail::BodyRec* b);
   // Brings one collider (and its body) up to date, for its own bounds and tests.
   void SyncOne(physics_detail::ColliderRec* c);
 
@@ -108,6 +134,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void RemoveCollider(physics_detail::ColliderRec* r);
   void OnColliderEnabled(physics_detail::ColliderRec* r);
   void OnColliderDisabled(physics_detail::ColliderRec* r);
+  void OnBodyEnabled(physics_detail::BodyRec* b);
   void OnBodyDisabled(physics_detail::BodyRec* b);
   void OnBodyChanged() {
     hierarchyDirty_ = true;
@@ -147,18 +174,55 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void OverlapPass();
   void Deliver();
   void WriteBack();
+  void WriteBackOne(physics_detail::BodyRec* b);
   bool PairAllowed(const physics_detail::ContactRec& r) const;
-  void SendEnterStayExit(physics_detail::ContactRec& r, int phase);
+  void Send(physics_detail::ContactRec& r, int phase);
+  void FillContactPoints(const physics_detail::ContactRec& r, physics_detail::ColliderRec* self, Collision& c);
   void EndContactsWhere(bool (*match)(const physics_detail::ContactRec&, const void*), const void* arg);
   physics_detail::ContactRec* Find(const physics_detail::PairKey& k);
+  // The record of a pair, made and linked to both colliders when new.
+  physics_detail::ContactRec& Pair(physics_detail::ColliderRec* x, physics_detail::ColliderRec* y);
+  std::map<physics_detail::PairKey, physics_detail::ContactRec>::iterator Erase(
+      std::map<physics_detail::PairKey, physics_detail::ContactRec>::iterator it);
+  void EndPairsOf(std::vector<physics_detail::PairKey>& keys);
+  void Compact();
+  void Doom(b2Body* b);
+  void DestroyDoomed();
+  void SyncDirty();
+  void MarkDirty(physics_detail::BodyRec* b);
+  void MarkDirty(physics_detail::ColliderRec* c);
+  // The bodies and colliders on `t` and below it.
+  void MarkMoved(const Transform* t, bool reattach);
+  static void OnTransformChanged(Transform* t);
+  bool FieldsChanged(const physics_detail::BodyRec* b) const;
+  bool FieldsChanged(const physics_detail::ColliderRec* c) const;
+  void SetKinematic(physics_detail::BodyRec* b, bool kinematic);
+  void DropAwake(physics_detail::BodyRec* b);
+  void Watch(const Transform* t, physics_detail::BodyRec* b, physics_detail::ColliderRec* c, bool add);
   static physics_detail::PairKey KeyOf(const physics_detail::ColliderRec* a, const physics_detail::ColliderRec* b);
 
   // Renewed whenever the last body has gone (a world reset, an empty scene), so
   // each run starts from the same Box2D state and plays out the same.
   std::unique_ptr<b2World> world_;
   bool worldUsed_ = false;
+  // Removed records leave a hole, closed up by Compact before a sync.
   std::vector<physics_detail::BodyRec*> bodies_;
   std::vector<physics_detail::ColliderRec*> colliders_;
+  size_t bodyHoles_ = 0, colliderHoles_ = 0;
+  // What the next sync must look at (holes where records went meanwhile).
+  std::vector<physics_detail::BodyRec*> dirtyBodies_;
+  std::vector<physics_detail::ColliderRec*> dirtyColliders_;
+  // Bodies that were awake after the last step or were given motion since:
+  // the only ones the step's own passes visit.
+  std::vector<physics_detail::BodyRec*> awake_;
+  std::vector<physics_detail::BodyRec*> kinematic_;
+  struct Watchers {
+    std::vector<physics_detail::BodyRec*> bodies;
+    std::vector<physics_detail::ColliderRec*> colliders;
+  };
+  std::unordered_map<const Transform*, Watchers> watched_;
+  std::vector<b2Body*> doomed_;  // removed, not yet destroyed in Box2D
+  std::vector<physics_detail::BodyRec*> loosened_;  // bodies with loose fixtures (holes where they went)
   std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
   std::vector<physics_detail::PairKey> overlapKeys_;
   unsigned long long nextColliderId_ = 1;

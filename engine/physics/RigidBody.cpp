@@ -35,6 +35,8 @@ BodyRec* RigidBody::Rec() {
 
 void RigidBody::Awake() { Rec(); }
 
+void RigidBody::OnEnable() { PhysicsWorld::Get().OnBodyEnabled(Rec()); }
+
 void RigidBody::OnDisable() {
   if (rec_) PhysicsWorld::Get().OnBodyDisabled(rec_.get());
 }
@@ -50,6 +52,7 @@ Vec2 RigidBody::velocity() const {
 void RigidBody::SetVelocity(Vec2 v) {
   if (!Usable(v, this)) return;
   BodyRec* r = Rec();
+  PhysicsWorld::Get().Wake(r);
   if (r->body) {
     r->body->SetLinearVelocity(b2Vec2(v.x, v.y));
   } else {
@@ -66,6 +69,7 @@ float RigidBody::angularVelocity() const {
 void RigidBody::SetAngularVelocity(float degreesPerSecond) {
   if (!Usable(degreesPerSecond, this)) return;
   BodyRec* r = Rec();
+  PhysicsWorld::Get().Wake(r);
   if (r->body) {
     r->body->SetAngularVelocity(degreesPerSecond * DEG2RAD);
   } else {
@@ -77,6 +81,7 @@ void RigidBody::SetAngularVelocity(float degreesPerSecond) {
 void RigidBody::AddForce(Vec2 force, ForceMode mode) {
   if (!Usable(force, this)) return;
   BodyRec* r = Rec();
+  PhysicsWorld::Get().Wake(r);
   if (mode == ForceMode::Force) {
     // Box2D clears forces after each step, so a force acts over exactly one step.
     if (r->body)
@@ -96,6 +101,7 @@ void RigidBody::AddForce(Vec2 force, ForceMode mode) {
 void RigidBody::AddTorque(float torque, ForceMode mode) {
   if (!Usable(torque, this)) return;
   BodyRec* r = Rec();
+  PhysicsWorld::Get().Wake(r);
   if (mode == ForceMode::Force) {
     if (r->body)
       r->body->ApplyTorque(torque, true);
@@ -109,6 +115,7 @@ void RigidBody::AddTorque(float torque, ForceMode mode) {
 void RigidBody::MovePosition(Vec2 p) {
   if (!Usable(p, this)) return;
   BodyRec* r = Rec();
+  PhysicsWorld::Get().Wake(r);
   r->hasMoveTarget = true;
   r->moveTarget = p;
 }
@@ -129,7 +136,10 @@ float RigidBody::rotation() const {
 bool RigidBody::IsSleeping() const { return rec_ && rec_->body && !rec_->body->IsAwake(); }
 
 void RigidBody::WakeUp() {
-  if (rec_ && rec_->body) rec_->body->SetAwake(true);
+  if (rec_ && rec_->body) {
+    rec_->body->SetAwake(true);
+    PhysicsWorld::Get().Wake(rec_.get());
+  }
 }
 
 }  // namespace engine

@@ -44,6 +44,7 @@ class RigidBody : public Behaviour {
   void WakeUp();
 
   void Awake() override;
+  void OnEnable() override;
   // Disabled (or on an inactive object) the body is out of the world like an
   // unsimulated one; its contacts end at once.
   void OnDisable() override;

@@ -1,5 +1,7 @@
 // Ray casts, line casts and overlaps: triggers count, a start inside a
 // collider hits at distance 0, masks filter by layer, nearest first.
+#include <ostream>
+
 #include "tests/engine/physics/physics_test_world.h"
 
 namespace physics_test {
@@ -136,6 +138,56 @@ TEST_F(Queries, EdgeChainsAreHitButContainNothing) {
   EXPECT_EQ(Physics::OverlapPoint({5, -2.5f}), nullptr);
   EXPECT_EQ(Physics::OverlapCircle({5, -2.5f}, 0.1f), floor->GetComponent<Collider>());
 }
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A query sees every transform written before it, also when an earlier query
+// or step of the same frame has already brought the physics world up to date.
+struct MovedCase {
+  const char* name;
+  const char* moved;  // the object whose transform is written
+  Vec2 to;
+};
+
+void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
+
+class QueriesAfterAWrite : public Queries, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(QueriesAfterAWrite, SeeTheNewPose) {
+  const MovedCase& mc = GetParam();
+  // A box on a child of a moving parent, its collider belonging to the parent's body.
+  auto* parent = Make("parent", {0, -6});
+  Body(parent, BodyType::Kinematic);
+  auto* child = Make("child", {1, 0}, parent->transform());
+  Box(child);
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast({-5, 0}, {1, 0}));  // brings the world up to date for this frame
+
+  GameObject* target = GameObject::Find(mc.moved);
+  ASSERT_NE(target, nullptr);
+  Collider* hitCollider = (target == parent ? child : target)->GetComponent<Collider>();
+  Vec2 expected = target == parent ? mc.to + Vec2{1, 0} : mc.to;
+  target->transform()->SetPosition({mc.to.x, mc.to.y, 0});
+
+  EXPECT_EQ(Physics::OverlapPoint(expected), hitCollider);
+  auto hit = Physics::Raycast(expected + Vec2{0, 5}, {0, -1}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, hitCollider);
+  EXPECT_NEAR(hit->distance, 4.5f, 0.02f);
+  auto all = Physics::OverlapCircleAll(expected, 0.1f);
+  EXPECT_NE(std::find(all.begin(), all.end(), hitCollider), all.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moved, QueriesAfterAWrite,
+                         ::testing::Values(MovedCase{"BareCollider", "a", {20, 20}},
+                                           MovedCase{"Trigger", "b", {-20, 20}},
+                                           MovedCase{"DynamicBody", "c", {20, -20}},
+                                           MovedCase{"ParentOfACollider", "parent", {-20, -20}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace physics_test
