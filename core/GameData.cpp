@@ -11,6 +11,8 @@
 #include "services/RemoteConfigManager.h"
 
 void GameData::Awake() {
+  // The run's first scene: every sound from here on plays at the saved volumes.
+  LoadVolumes();
   enablex2Bullet = RemoteConfigManager::GetBool("x2_bullet_enabled");
   // The first bullet skin is always owned.
   if (GetSkin(0) != 1) SetSkin(0, 1);
