@@ -50,7 +50,7 @@ namespace {
 // The fixed fade target: white with alpha 0.
 engine::TweenPtr FadeSprite(float aTime, engine::GameObject* object) {
   if (!object) return nullptr;
-  auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+  auto* sprite = object->GetComponentInChildren<engine::SpriteRenderer>();
   if (!sprite) return nullptr;
   return engine::Tween::Color(sprite, engine::Color(1, 1, 1, 0), aTime < 0 ? 0 : aTime);
 }
