@@ -1,10 +1,13 @@
 #include "frontend/LoadingScene.h"
 
+#include <atomic>
+
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
+#include "services/RemoteConfigManager.h"
 
 using namespace engine;
 
@@ -24,7 +27,7 @@ void LoadingScene::Start() {
   if (directLevel > 0) {
     GameData::level = directLevel;
     directLevel = 0;
-    SceneManager::LoadScene("MainPlay");
+    StartRoutine(PlayLevelAfterFetch());
     return;
   }
   LoadSene("mainMenu");
@@ -32,6 +35,18 @@ void LoadingScene::Start() {
 
 void LoadingScene::OnDestroy() {
   if (THIS == this) THIS = nullptr;
+  if (fetchWait_) RemoteConfigManager::OnRemoteConfigReadyListener.Unsubscribe(fetchWait_);
+}
+
+Routine LoadingScene::PlayLevelAfterFetch() {
+  // As on the way through the menus, the level starts once the remote
+  // settings are in (or their fetch has failed).
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  fetchWait_ = RemoteConfigManager::OnRemoteConfigReadyListener.Subscribe([done] { *done = true; });
+  while (!done->load()) co_await WaitForNextFrame{};
+  RemoteConfigManager::OnRemoteConfigReadyListener.Unsubscribe(fetchWait_);
+  fetchWait_ = 0;
+  SceneManager::LoadScene("MainPlay");
 }
 
 void LoadingScene::LoadSene(const std::string& sceneName) {

@@ -9,6 +9,7 @@
 #include "art/GameContent.h"
 #include "art/GameSounds.h"
 #include "core/BGSounds.h"
+#include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/GameDataController.h"
 #include "core/SoundBase.h"
@@ -20,6 +21,8 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
 #include "frontend/LoadingScene.h"
+#include "sdk/FakeAppFramework.h"
+#include "sdk/FakeRemoteSettings.h"
 #include "scenes/SceneNames.h"
 #include "services/SDKInitializer.h"
 
@@ -80,6 +83,36 @@ TEST_F(BootSceneTest, TheSavedVolumesAreInForceFromTheFirstFrame) {
   ASSERT_NE(SoundBase::Instance, nullptr);
   SoundBase::Instance->PlaySound(SoundBase::Instance->acButtonClick);
   EXPECT_FLOAT_EQ(SoundBase::Instance->audioSource->volume, 0.8f);
+}
+
+// tamso --play-level: the boot goes straight into the level, but only once the
+// start-up fetch of the remote settings has answered, so the level runs with
+// the remote level time; a failed fetch starts it with the in-code default.
+TEST_F(BootSceneTest, ADirectStartWaitsForTheRemoteSettings) {
+  struct Case {
+    const char* name;
+    sdk::FetchStatus status;
+    float levelTime;
+  } cases[] = {{"answered", sdk::FetchStatus::Success, 50}, {"failed", sdk::FetchStatus::Failure, 360}};
+  for (const Case& c : cases) {
+    engine::testing::TestWorld world;
+    RegisterGameContent({.pixels = false, .samples = false});
+    world.services.remoteSettings->SetAnswer({{"level_duration", int64_t{50}}}, c.status);
+    world.services.remoteSettings->completion = sdk::FakeRemoteSettings::Completion::OnComplete;
+    GameData::totalTime = 360;
+    LoadingScene::directLevel = 1;
+    SceneManager::LoadScene(scenes::BOOT);
+    world.StepFrames(2);
+    world.services.appFramework->CompleteInline();
+    world.StepFrames(30);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), scenes::BOOT) << c.name << ": the level started before the fetch";
+    ASSERT_EQ(world.services.remoteSettings->WaitingFetches(), 1u) << c.name;
+    world.services.remoteSettings->Complete();
+    world.StepFrames(4);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainPlay") << c.name;
+    ASSERT_NE(GameController::Instance, nullptr) << c.name;
+    EXPECT_FLOAT_EQ(GameController::Instance->totalTime, c.levelTime) << c.name;
+  }
 }
 
 }  // namespace
