@@ -1,6 +1,7 @@
 // The tester's switches of the local services, read from services.json in the
 // data folder: what each one sets, and a malformed file reported and ignored.
 #include <optional>
+#include <ostream>
 #include <sstream>
 
 #include "sdk/LocalRemoteSettings.h"
@@ -20,6 +21,8 @@ struct SwitchCase {
     bool fakeUser;
     const char* reported;  // part of the message on the error stream; null: none
 };
+// Failure messages name the case.
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class ServiceSwitches : public ::testing::TestWithParam<SwitchCase> {};
 
