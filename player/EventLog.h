@@ -6,6 +6,8 @@
 //   event hero_die
 //   event game_state GAMEOVER
 //   event scene_load MainPlay
+// and, at the orderly quit, the state the run ends in:
+//   event end frame 1500 hero 41.250 -2.650 NORMAL game_state RUNNING score 0 coins 2 coin_total 2
 #include <functional>
 #include <string>
 
