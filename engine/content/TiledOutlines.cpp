@@ -85,9 +85,11 @@ std::vector<std::vector<Vec2>> SolidOutlines(const TiledTileLayer& layer, const 
       // every loop is simple.
       size_t from = cornerIndex(e.fromCol, e.fromRow);
       if (auto it = runPos.find(from); it != runPos.end()) {
-        std::vector<size_t> inner(run.begin() + static_cast<std::ptrdiff_t>(it->second), run.end());
+        // The loop's start is read before its corners leave the map (it is one of them).
+        const size_t loopStart = it->second;
+        std::vector<size_t> inner(run.begin() + static_cast<std::ptrdiff_t>(loopStart), run.end());
         for (size_t k : inner) runPos.erase(cornerIndex(edges[k].fromCol, edges[k].fromRow));
-        run.resize(it->second);
+        run.resize(loopStart);
         emitLoop(inner);
       }
       runPos[from] = run.size();
