@@ -309,6 +309,15 @@ void DrawFar(Painter& p, const Palette& pal, const std::string& key) {
   DrawRidge(p, Ridge(7.6f, 0.9f, 3, 0.4f, 7, 0.3f, LAYER_HEIGHT), pal.farHills, ink);
 }
 
+// Below the level's ground line (y = -3 with the layer centred on y = 0) the
+// near layer is a dark shade, so a pit in the ground reads as a hole.
+constexpr float GROUND_LINE = LAYER_HEIGHT / 2 + 3.0f;
+
+void DrawPitShade(Painter& p, const Palette& pal) {
+  p.VerticalGradient(0, GROUND_LINE, BACKGROUND_WIDTH, LAYER_HEIGHT - GROUND_LINE, pal.outline.Lighter(0.15f),
+                     pal.outline.Darker(0.5f));
+}
+
 void DrawNear(Painter& p, const Palette& pal, const std::string& key) {
   Color32 ink = pal.outline.WithAlpha(160);
   if (key == "dungeon") {
@@ -317,14 +326,16 @@ void DrawNear(Painter& p, const Palette& pal, const std::string& key) {
       std::vector<PointF> drip = {{x - 0.5f, 0}, {x + 0.5f, 0}, {x, len}};
       InkPolygon(p, drip, pal.nearHills, 0.05f, ink);
     }
-    DrawRidge(p, Ridge(9.6f, 0.3f, 4, 0.15f, 9, 1.0f, LAYER_HEIGHT), pal.nearHills, ink);
+    DrawRidge(p, Ridge(8.4f, 0.3f, 4, 0.15f, 9, 1.0f, LAYER_HEIGHT), pal.nearHills, ink);
+    DrawPitShade(p, pal);
     return;
   }
-  DrawRidge(p, Ridge(9.0f, 0.6f, 2, 0.3f, 5, 1.3f, LAYER_HEIGHT), pal.nearHills, ink);
+  // Crests stay above the ground line: the lowest dip is at 8.9.
+  DrawRidge(p, Ridge(8.0f, 0.6f, 2, 0.3f, 5, 1.3f, LAYER_HEIGHT), pal.nearHills, ink);
   for (int i = 0; i < 5; ++i) {
     float x = (i + 0.3f) * BACKGROUND_WIDTH / 5 + Hash(i, 12);
     float u = 2 * PI * x / BACKGROUND_WIDTH;
-    float ground = 9.0f - 0.6f * std::sin(2 * u + 1.3f) - 0.3f * std::sin(5 * u + 1.3f * 1.7f) + 0.2f;
+    float ground = 8.0f - 0.6f * std::sin(2 * u + 1.3f) - 0.3f * std::sin(5 * u + 1.3f * 1.7f) + 0.1f;
     Wrapped(x, 1.0f, [&](float cx) {
       if (key == "winter" || key == "noel") {
         DrawPine(p, cx, ground, 2.2f, pal.decor, ink, key == "noel" ? WHITE : WHITE.WithAlpha(230));
@@ -343,6 +354,7 @@ void DrawNear(Painter& p, const Palette& pal, const std::string& key) {
       }
     });
   }
+  DrawPitShade(p, pal);
 }
 
 void DrawClouds(Painter& p, const Palette& pal, const std::string& key) {

@@ -116,6 +116,20 @@ void BackGroundManager::LateUpdate() {
     p.x += speedMove2 * Time::deltaTime;
     far->SetLocalPosition(p);
   }
+  // The drift carries the tiles right of a hero standing still: wrap them round.
+  WrapBack(layer1.get(), heroX);
+  WrapBack(layer2.get(), heroX);
+}
+
+void BackGroundManager::WrapBack(Transform* layer, float heroX) {
+  if (!layer || layer->childCount() < 2) return;
+  Transform* first = layer->GetChild(0);
+  Transform* second = layer->GetChild(1);
+  if (heroX >= first->position().x) return;
+  Vec3 p = second->localPosition();
+  p.x = first->localPosition().x - TILE_WIDTH;
+  second->SetLocalPosition(p);
+  second->SetAsFirstSibling();
 }
 
 void BackGroundManager::Leapfrog(Transform* layer, float heroX) {

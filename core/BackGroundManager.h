@@ -59,6 +59,8 @@ class BackGroundManager : public engine::Behaviour {
  private:
   void SetTheme();
   void Leapfrog(engine::Transform* layer, float heroX);
+  // Leapfrog backwards: tile 1 moves behind tile 0 once the hero is left of tile 0.
+  void WrapBack(engine::Transform* layer, float heroX);
   void MoveToHero();
   bool LayersStill() const;
   void TakeHero();

@@ -12,6 +12,8 @@
 #include "services/RemoteConfigManager.h"
 
 void GameData::Awake() {
+  // The run's first scene: every sound from here on plays at the saved volumes.
+  LoadVolumes();
   enablex2Bullet = RemoteConfigManager::GetBool("x2_bullet_enabled");
   // The first bullet skin is always owned.
   if (GetSkin(0) != 1) SetSkin(0, 1);
@@ -49,7 +51,7 @@ namespace {
 // The fixed fade target: white with alpha 0.
 engine::TweenPtr FadeSprite(float aTime, engine::GameObject* object) {
   if (!object) return nullptr;
-  auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+  auto* sprite = object->GetComponentInChildren<engine::SpriteRenderer>();
   if (!sprite) return nullptr;
   return engine::Tween::Color(sprite, engine::Color(1, 1, 1, 0), aTime < 0 ? 0 : aTime);
 }

@@ -233,6 +233,8 @@ class GameData : public engine::Behaviour {
   // Settings and services. The settings panel stores its sound slider as
   // "music_level" and its music slider as "sound_level".
   static void SaveSound(float sound, float music);
+  // volumeSound from "music_level", volumeMusic from "sound_level".
+  static void LoadVolumes();
   static float GetSound(bool music);  // true: "music_level", false: "sound_level"
   static bool GetDataV1Migrated();
   static void SetDataV1Migrated(bool value);

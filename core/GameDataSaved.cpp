@@ -128,6 +128,10 @@ void GameData::SaveSound(float sound, float music) {
   Prefs::SetFloat(K::MUSIC_LEVEL, sound);
   Prefs::SetFloat(K::SOUND_LEVEL, music);
 }
+void GameData::LoadVolumes() {
+  volumeSound = GetSound(true);
+  volumeMusic = GetSound(false);
+}
 float GameData::GetSound(bool music) { return Prefs::GetFloat(music ? K::MUSIC_LEVEL : K::SOUND_LEVEL, 0.5f); }
 bool GameData::GetDataV1Migrated() { return GetFlag(K::DATA_V1_MIGRATED); }
 void GameData::SetDataV1Migrated(bool value) { SetFlag(K::DATA_V1_MIGRATED, value); }

@@ -10,6 +10,9 @@
 void SoundManager::Start() {
   SceneSingleton::Set(this, Instance, "SoundManager");
   audio = GetComponent<engine::AudioSource>();
+  // The scene's sources play at the saved volumes from the first frame.
+  if (engine::AudioSource* a = audio.get()) a->volume = GameData::volumeMusic;
+  if (engine::AudioSource* m = audioSource.get()) m->volume = GameData::volumeSound;
   const int sound = SoundBase::GetSound();
   if (sound == 0 && audioSource) PlaySoundMainMenu();
   if (btnOnSound && btnOffSound) {

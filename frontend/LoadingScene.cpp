@@ -1,11 +1,14 @@
 #include "frontend/LoadingScene.h"
 
+#include <atomic>
+
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/SceneSingleton.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
+#include "services/RemoteConfigManager.h"
 
 using namespace engine;
 
@@ -25,7 +28,7 @@ void LoadingScene::Start() {
   if (directLevel > 0) {
     GameData::level = directLevel;
     directLevel = 0;
-    SceneManager::LoadScene("MainPlay");
+    StartRoutine(PlayLevelAfterFetch());
     return;
   }
   LoadSene("mainMenu");
@@ -33,6 +36,18 @@ void LoadingScene::Start() {
 
 void LoadingScene::OnDestroy() {
   SceneSingleton::Clear(this, THIS);
+  if (fetchWait_) RemoteConfigManager::OnRemoteConfigReadyListener.Unsubscribe(fetchWait_);
+}
+
+Routine LoadingScene::PlayLevelAfterFetch() {
+  // As on the way through the menus, the level starts once the remote
+  // settings are in (or their fetch has failed).
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  fetchWait_ = RemoteConfigManager::OnRemoteConfigReadyListener.Subscribe([done] { *done = true; });
+  while (!done->load()) co_await WaitForNextFrame{};
+  RemoteConfigManager::OnRemoteConfigReadyListener.Unsubscribe(fetchWait_);
+  fetchWait_ = 0;
+  SceneManager::LoadScene("MainPlay");
 }
 
 void LoadingScene::LoadSene(const std::string& sceneName) {

@@ -3,6 +3,7 @@
 // the main menu at boot and shows the loading screen for the loads that need
 // one. It also builds the progress snapshot when the game goes to the
 // background, at most every 30 s.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,9 +36,12 @@ class LoadingScene : public engine::Behaviour {
   const std::shared_ptr<engine::AsyncOperation>& currentLoad() const { return load_; }
 
  private:
+  // The direct start: the level loads once the start-up fetch has answered.
+  engine::Routine PlayLevelAfterFetch();
   engine::Routine ShowProgress(std::shared_ptr<engine::AsyncOperation> op, engine::Ref<engine::GameObject> screen);
   std::shared_ptr<engine::AsyncOperation> load_;
   engine::RoutineHandle progress_;
   engine::Ref<engine::GameObject> loadingScreen_;
   bool duplicate_ = false;
+  uint64_t fetchWait_ = 0;  // the ready subscription of the direct start
 };

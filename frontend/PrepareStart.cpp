@@ -1,5 +1,6 @@
 #include "frontend/PrepareStart.h"
 
+#include "core/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -18,7 +19,9 @@ Routine PrepareStart::Run() {
   while (true) {
     co_await WaitForSecondsRealtime{1};
     if (anim) anim->SetEnabled(true);
-    Time::timeScale = 1;
+    // A pause taken behind the banner holds until the player resumes.
+    if (!GameController::Instance || GameController::Instance->gameState != GameController::PAUSE)
+      Time::timeScale = 1;
   }
 }
 

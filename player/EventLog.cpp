@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "engine/app/Application.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "player/TamsoPlayerController.h"
@@ -48,8 +51,29 @@ void Watch() {
   EventLog::NoteScore();
 }
 
+// The state the run ends in, one line at the orderly quit.
+void EmitEndState() {
+  if (!gEnabled) return;
+  std::ostringstream line;
+  line.setf(std::ios::fixed);
+  line.precision(3);
+  line << "frame " << engine::Time::frameCount;
+  if (TamsoPlayerController* hero = TamsoPlayerController::Instance) {
+    const engine::Vec3 p = hero->transform()->position();
+    line << " hero " << p.x << " " << p.y << " " << EventLog::HeroStateName(hero->playerState);
+  } else {
+    line << " hero none";
+  }
+  if (GameController* gc = GameController::Instance) line << " game_state " << EventLog::GameStateName(gc->gameState);
+  line.precision(0);
+  line << " score " << GameData::scores << " coins " << GameData::totalCoinsCollect << " coin_total "
+       << GameData::GetCoin();
+  EventLog::Emit("end", line.str());
+}
+
 void InstallHooks() {
   static const bool installed = [] {
+    engine::Application::AddQuitCallback(EmitEndState);
     engine::World::AddHook(engine::FrameStage::Render, Watch);
     engine::World::AddHook(engine::FrameStage::SceneLoaded, [] {
       if (gEnabled) EventLog::Emit("scene_load", engine::SceneManager::ActiveSceneName());

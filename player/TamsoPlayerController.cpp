@@ -61,7 +61,11 @@ UIGameController* Hud() {
 void TamsoPlayerController::Awake() {
   SceneSingleton::Set(this, Instance, "TamsoPlayerController");
   body_ = GetComponent<RigidBody>();
-  if (RigidBody* b = body_.get()) b->bodyType = BodyType::Dynamic;
+  if (RigidBody* b = body_.get()) {
+    b->bodyType = BodyType::Dynamic;
+    // Read before anything starts: the level controller's revive writes it back.
+    curGravity = b->gravityScale;
+  }
   if (!item) item = GetComponent<FunctionItem>();
   if (!playerDie) playerDie = GetComponent<PlayerDie>();
   // A fresh attempt (not a revive) starts with nothing logged as earned yet.

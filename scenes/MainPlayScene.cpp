@@ -214,8 +214,9 @@ void BuildMainPlay() {
   gc->slMusic = ui::AddSlider(*setting, "SlMusic", ui::Place::Centre({100, 70}, {340, 30}));
   ui::AddText(*setting, "LblSound", ui::Place::Centre({-200, -20}, {200, 50}), "Sound", 30);
   gc->slSound = ui::AddSlider(*setting, "SlSound", ui::Place::Centre({100, -20}, {340, 30}));
-  gc->slMusic->SetValueWithoutNotify(GameData::GetSound(true));
-  gc->slSound->SetValueWithoutNotify(GameData::GetSound(false));
+  // The sliders show what closing the panel saves from them (the keys cross over).
+  gc->slMusic->SetValueWithoutNotify(GameData::GetSound(false));
+  gc->slSound->SetValueWithoutNotify(GameData::GetSound(true));
   Action(*setting, "BtnCloseSetting", {0, -160}, "Close", &GameController::CloseSetting);
   gc->panelSetting = setting;
 

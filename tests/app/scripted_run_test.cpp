@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,39 @@ RunOutput Play(const std::filesystem::path& dir, const std::filesystem::path& sc
   return r;
 }
 
+// The recorded end of the run. To re-record it after a change that moves the
+// run on purpose: TAMSO_RECORD_FIXTURES=1 ./build/tamso_tests
+// --gtest_filter='ScriptedRun.*', then review and commit the file.
+const std::filesystem::path END_FIXTURE =
+    std::filesystem::path(TAMSO_SOURCE_DIR) / "tests/fixtures/level1_scripted_run.json";
+
+// The "event end ..." line as an object: frame, hero x, y and state, game
+// state, score, coins collected and the coin total.
+nlohmann::json EndState(const std::vector<std::string>& lines) {
+  nlohmann::json end;
+  for (const auto& l : lines) {
+    if (l.rfind("event end ", 0) != 0) continue;
+    std::istringstream in(l.substr(10));
+    std::string word;
+    while (in >> word) {
+      if (word == "hero") {
+        float x = 0, y = 0;
+        std::string state;
+        in >> x >> y >> state;
+        end["hero"] = {{"x", x}, {"y", y}, {"state", state}};
+      } else if (word == "game_state") {
+        in >> word;
+        end["game_state"] = word;
+      } else {
+        long long v = 0;
+        in >> v;
+        end[word] = v;
+      }
+    }
+  }
+  return end;
+}
+
 }  // namespace
 
 TEST(ScriptedRun, StompsTheWalkerDiesInThePitOnceAndTheRetryReloadsTheLevel) {
@@ -116,9 +150,26 @@ TEST(ScriptedRun, StompsTheWalkerDiesInThePitOnceAndTheRetryReloadsTheLevel) {
   }
   EXPECT_EQ(deaths, 1);
 
-  // The same input, seed and frame time give the same run.
+  // The same input, seed and frame time give the same run...
   RunOutput second = Play(dir / "b", script);
   EXPECT_EQ(second.out, first.out);
+
+  // ... and it ends where it was recorded.
+  const nlohmann::json end = EndState(lines);
+  ASSERT_TRUE(end.contains("hero") && end.contains("frame")) << "no end line in:\n" << first.out;
+  if (std::getenv("TAMSO_RECORD_FIXTURES")) {
+    std::ofstream(END_FIXTURE) << end.dump(2) << "\n";
+    GTEST_SKIP() << "recorded " << END_FIXTURE;
+  }
+  std::ifstream fixtureFile(END_FIXTURE);
+  ASSERT_TRUE(fixtureFile) << "missing " << END_FIXTURE;
+  const nlohmann::json want = nlohmann::json::parse(fixtureFile, nullptr, false);
+  ASSERT_FALSE(want.is_discarded()) << END_FIXTURE << " is not valid JSON";
+  EXPECT_NEAR(end["hero"]["x"].get<double>(), want["hero"]["x"].get<double>(), 0.01);
+  EXPECT_NEAR(end["hero"]["y"].get<double>(), want["hero"]["y"].get<double>(), 0.01);
+  EXPECT_EQ(end["hero"]["state"], want["hero"]["state"]);
+  for (const char* field : {"frame", "game_state", "score", "coins", "coin_total"})
+    EXPECT_EQ(end[field], want[field]) << field;
   std::filesystem::remove_all(dir);
 }
 

@@ -93,6 +93,29 @@ TEST(GameArtTest, BackgroundLayersJoinWithoutASeam) {
   }
 }
 
+// Below the ground line (y = -3, the near layer centred on y = 0) the near
+// layer is one dark shade from edge to edge: a pit in the ground shows a hole,
+// with no hill colour and no tree standing in it.
+TEST(GameArtTest, PitsShowADarkHoleBehindThem) {
+  RegisterGameArt();
+  for (const std::string& k : BackgroundKeys()) {
+    const Sprite* s = SpriteLibrary::Get("bg_near_" + k);
+    const PixelImage& img = s->image;
+    const int groundRow = static_cast<int>(std::ceil((s->height / 2 + 3) * s->pixelsPerUnit)) + 1;
+    int bright = 0, uneven = 0;
+    for (int y = groundRow; y < img.Height(); ++y) {
+      const Color32 first = img.Get(0, y);
+      for (int x = 0; x < img.Width(); ++x) {
+        const Color32 c = img.Get(x, y);
+        bright += c.a < 250 || std::max({c.r, c.g, c.b}) > 110;
+        uneven += std::abs(c.r - first.r) + std::abs(c.g - first.g) + std::abs(c.b - first.b) > 6;
+      }
+    }
+    EXPECT_EQ(bright, 0) << k << ": light or see-through pixels below the ground line";
+    EXPECT_EQ(uneven, 0) << k << ": shapes below the ground line";
+  }
+}
+
 TEST(GameArtTest, ThemeNumbersChooseTilesAndBackgrounds) {
   struct Case { int theme; const char* tiles; const char* background; } cases[] = {
       {5, "winter", "winter"},   {6, "spring", "spring"},   {7, "castle", "spring"}, {9, "dungeon", "dungeon"},

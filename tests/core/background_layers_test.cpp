@@ -123,6 +123,24 @@ TEST(BackgroundLayersTest, LeapfrogKeepsTheViewCovered) {
   EXPECT_EQ(near->GetChild(1)->gameObject(), firstNear);
 }
 
+// The clouds drift while the hero stands still in view of the camera; their
+// tiles wrap round, so they never leave the view.
+TEST(BackgroundLayersTest, CloudsStayInViewWhileTheHeroStandsStill) {
+  BackgroundWorld w;
+  w.MakeHero(0);
+  CameraFollow* cam = w.MakeCamera(0);
+  w.MakeBackground();
+  w.WalkHeroTo(1);
+  Transform* clouds = w.Layer("Clouds");
+  const float start = clouds->localPosition().x;
+  for (int f = 0; f < 120 * 60; ++f) {
+    w.StepFrame();
+    const float camX = w.CameraX(), half = cam->GetWidth() / 2;
+    ASSERT_TRUE(Covers(clouds, camX - half, camX + half)) << "clouds after " << f << " frames";
+  }
+  EXPECT_GT(clouds->localPosition().x - start, 100) << "the clouds drifted all the while";
+}
+
 // While the hero reaches new ground the far layer drifts right by its speed
 // times the frame time, and the near layer does not; each of these stops it.
 TEST(BackgroundLayersTest, DriftAndWhatStopsIt) {

@@ -67,6 +67,38 @@ TEST_F(LevelPanelsTest, ClosingTheSettingsSavesBothSliders) {
   EXPECT_FLOAT_EQ(GameData::GetSound(true), 0.75f);
 }
 
+// The sliders open on what closing the panel saves from them, so opening and
+// closing the settings in one level after another keeps both volumes.
+TEST_F(LevelPanelsTest, SettingsKeepTheSavedVolumesAcrossLevelLoads) {
+  GameData::SaveSound(0.2f, 0.9f);
+  for (int level = 1; level <= 3; ++level) {
+    GameController& gc = StartLevel(level);
+    PassBanner();
+    gc.CallShowSetting();
+    gc.CloseSetting();
+    EXPECT_FLOAT_EQ(GameData::GetSound(true), 0.2f) << "level " << level;
+    EXPECT_FLOAT_EQ(GameData::GetSound(false), 0.9f) << "level " << level;
+  }
+}
+
+// A pause taken while the "GET READY" banner shows holds: the level stays
+// frozen until the player resumes.
+TEST_F(LevelPanelsTest, APauseBehindTheBannerHolds) {
+  GameController& gc = StartLevel(1);
+  w->StepSeconds(0.5f);
+  ASSERT_TRUE(gc.gPrepareStart->activeSelf());
+  gc.CallPauseEvent();
+  ASSERT_EQ(engine::Time::timeScale, 0);
+  w->StepSeconds(3);
+  EXPECT_EQ(engine::Time::timeScale, 0);
+  EXPECT_EQ(gc.gameState, GameController::PAUSE);
+  EXPECT_TRUE(gc.panelPause->activeSelf());
+  gc.CallResumeGame();
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  w->StepSeconds(3);
+  EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
 TEST_F(LevelPanelsTest, TheProgressMarkerStaysAtTheStartBehindTheStartPoint) {
   GameObject* finish = nullptr;
   GameController& gc = StartLevel(3, [&](GameController&) {

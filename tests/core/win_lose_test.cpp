@@ -2,6 +2,7 @@
 // game-over dialogs, the next level, the rate prompt and the win coins.
 #include "frontend/LevelComplete.h"
 #include "core/WinLoseController.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "events/christmas/DataLevelNoel.h"
 #include "level_test_world.h"
@@ -118,6 +119,24 @@ TEST_F(WinLoseTest, TheRatePromptLevels) {
   for (const Case& c : cases)
     EXPECT_EQ(DataLevelNoel::CheckLevelRate(c.level, c.first, c.frequency), c.rate)
         << "level " << c.level << " first " << c.first << " frequency " << c.frequency;
+}
+
+// At level complete the hero's figure fades out over 2 s and then hides.
+TEST_F(WinLoseTest, TheHerosFigureFadesAndHidesAtLevelComplete) {
+  GameController& gc = StartLevel(4);
+  PassBanner();
+  ASSERT_GT(gc.gPlayer->childCount(), 1);
+  GameObject* figure = gc.gPlayer->GetChild(1)->gameObject();
+  auto* drawing = figure->GetComponentInChildren<SpriteRenderer>();
+  ASSERT_NE(drawing, nullptr);
+  gc.SetNextLevel();
+  gc.ShowDialogLevelComplete();
+  w->StepSeconds(1);
+  EXPECT_TRUE(figure->activeSelf());
+  EXPECT_NEAR(drawing->color.a, 0.25f, 0.2f) << "half way through the fade";
+  w->StepSeconds(1.2f);
+  EXPECT_FALSE(figure->activeSelf());
+  EXPECT_FLOAT_EQ(drawing->color.a, 0);
 }
 
 TEST_F(WinLoseTest, TheRatePromptHoldsTheNextLevelUntilItsButton) {

@@ -1,6 +1,7 @@
 // The ground probe: three line casts whose pattern mirrors with the facing
 // and whose length grows with the big form.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "tests/player/hero_test_world.h"
 
@@ -19,6 +20,8 @@ struct ProbeCase {
   float height;  // his position above the ground
   bool grounded;
 };
+// Failure messages name the case.
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 
 class GroundProbe : public ::testing::TestWithParam<ProbeCase> {};
 

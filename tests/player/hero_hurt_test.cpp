@@ -1,6 +1,7 @@
 // The hurt rule, the shield and the invincibility after a hit, and the layer
 // pairs they switch.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "core/GameController.h"
 #include "core/WinLoseController.h"
@@ -19,6 +20,8 @@ struct HurtCase {
   bool shield, invincible, big, fire;
   HurtOutcome outcome;
 };
+// Failure messages name the case.
+void PrintTo(const HurtCase& c, std::ostream* os) { *os << c.name; }
 
 class HurtRule : public ::testing::TestWithParam<HurtCase> {};
 

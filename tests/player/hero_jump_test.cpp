@@ -1,6 +1,7 @@
 // The jump: hold time, a held run, under water; mid-air presses; the
 // trampoline; the balloon flight.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "tests/player/hero_test_world.h"
 
@@ -17,6 +18,8 @@ struct JumpCase {
   bool water;
   float minApex, maxApex;  // rise of the hero above where he stood
 };
+// Failure messages name the case.
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 class Jump : public ::testing::TestWithParam<JumpCase> {};
 

@@ -1,6 +1,7 @@
 // The input script: good lines, and each kind of malformed line reported
 // with its line number.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cstdio>
 #include <fstream>
@@ -44,6 +45,8 @@ struct BadLine {
   const char* text;
   const char* error;  // the whole message
 };
+// Failure messages name the case.
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 
 class InputScriptErrors : public ::testing::TestWithParam<BadLine> {};
 

@@ -1,6 +1,7 @@
 // The callback order of behaviours across creation, templates, scene loads,
 // activation, enabling and destruction.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <functional>
 #include <string>
@@ -51,6 +52,8 @@ struct LifecycleCase {
   std::function<void()> run;
   Calls expected;
 };
+// Failure messages name the case.
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 
 const LifecycleCase LIFECYCLE_CASES[] = {
     {"CreatedActiveWakesAtOnceAndStartsNextFrame",
@@ -328,6 +331,8 @@ struct RoutineCase {
   std::function<void(Ticker&)> interrupt;
   int ticksAfterTenMoreFrames;
 };
+// Failure messages name the case.
+void PrintTo(const RoutineCase& c, std::ostream* os) { *os << c.name; }
 
 const RoutineCase ROUTINE_CASES[] = {
     {"NothingHappens", [](Ticker&) {}, 15},

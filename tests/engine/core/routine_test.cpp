@@ -1,6 +1,7 @@
 // Routines: every kind of wait at time scale 1 and 0, where in the frame they
 // resume, waiting on other routines, stopping, copies and resume order.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <functional>
 #include <stdexcept>
@@ -51,6 +52,8 @@ struct WaitCase {
   int frame;  // the frame in which it resumes; -1 for not within 120 frames
   bool inFixedStep;
 };
+// Failure messages name the case.
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 Routine Seconds(Resumed& r, float s) {
   co_await WaitForSeconds{s};

@@ -1,6 +1,7 @@
 // Scene loading: names without regard to case, direct loads at the end of the
 // frame, asynchronous loads with progress and held activation, unknown scenes.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <memory>
 #include <optional>
@@ -103,6 +104,8 @@ struct AsyncCase {
   int allowAtFrame;                  // 0: allowed from the start
   std::vector<float> progress;       // after each frame
 };
+// Failure messages name the case.
+void PrintTo(const AsyncCase& c, std::ostream* os) { *os << c.name; }
 
 const AsyncCase ASYNC_CASES[] = {
     {"AllowedFromTheStart", 0.25f, 0, {0.25f, 0.5f, 0.75f, 1}},

@@ -1,6 +1,7 @@
 // Frame timing: scaled and unscaled time, the physics step cadence and the cap
 // on a long frame.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 
@@ -59,6 +60,8 @@ struct CadenceCase {
   float scale;
   int steps;
 };
+// Failure messages name the case.
+void PrintTo(const CadenceCase& c, std::ostream* os) { *os << c.name; }
 
 const CadenceCase CADENCE_CASES[] = {
     {"SixtyFramesOfASixtiethGiveFifty", 1 / 60.f, 60, 1, 50},

@@ -1,6 +1,7 @@
 // Transforms: world values through a parent chain, mirroring, re-parenting and
 // MoveTowards landing exactly.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 
@@ -38,6 +39,8 @@ struct ChainCase {
   Vec3 childLocal;
   Vec3 world;
 };
+// Failure messages name the case.
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 const ChainCase CHAIN_CASES[] = {
     {"Offset", {10, 5, 0}, {}, {1, 1, 1}, {1, 2, 0}, {11, 7, 0}},

@@ -1,5 +1,6 @@
 // A contact ends with one exit callback however it ends, and no stay after.
 #include <functional>
+#include <ostream>
 
 #include "tests/engine/physics/physics_test_world.h"
 
@@ -12,6 +13,8 @@ struct ExitCase {
   std::function<void(GameObject* visitor)> end;
   int stepsAfter;
 };
+// Failure messages name the case.
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactExits : public PhysicsTest, public ::testing::WithParamInterface<ExitCase> {};
 

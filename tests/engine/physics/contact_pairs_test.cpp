@@ -62,6 +62,12 @@ TEST_P(ContactPairs, OverlappingPairGetsTheRightCallbacks) {
   }
 }
 
+std::string CaseName(const PairCase& c) {
+  return Name(c.a) + "_" + Name(c.b) + (c.bIsTrigger ? "_Trigger" : "_Solid");
+}
+// Failure messages name the case.
+void PrintTo(const PairCase& c, std::ostream* os) { *os << CaseName(c); }
+
 INSTANTIATE_TEST_SUITE_P(
     BodyTypes, ContactPairs,
     ::testing::Values(PairCase{Kind::Dynamic, Kind::Dynamic, false, Expect::Solid},
@@ -81,9 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{Kind::Static, Kind::Kinematic, true, Expect::Trigger},
                       PairCase{Kind::Static, Kind::Static, true, Expect::Nothing},
                       PairCase{Kind::Bare, Kind::Bare, true, Expect::Nothing}),
-    [](const auto& info) {
-      return Name(info.param.a) + "_" + Name(info.param.b) + (info.param.bIsTrigger ? "_Trigger" : "_Solid");
-    });
+    [](const auto& info) { return CaseName(info.param); });
 
 // The behaviours of the body's object hear about contacts of colliders on
 // its children, and the collision names the other party.

@@ -59,10 +59,17 @@ TEST_P(CameraTest, ConversionsRoundTripAndShowTheSizedHeight) {
   EXPECT_NEAR(cam->visibleHeight(), 2 * p.size, 1e-6f);
 }
 
+namespace {
+// A case is named by its screen, e.g. "1280x720".
+std::string ScreenName(const CameraCase& c) { return std::to_string(c.screenW) + "x" + std::to_string(c.screenH); }
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << ScreenName(c); }
+}  // namespace
+
 INSTANTIATE_TEST_SUITE_P(Screens, CameraTest,
                          ::testing::Values(CameraCase{1280, 720, {0, 0, -10}, 4.8f},
                                            CameraCase{1024, 768, {12.5f, -3, -10}, 5},
-                                           CameraCase{720, 1280, {-4, 2, -10}, 3.2f}));
+                                           CameraCase{720, 1280, {-4, 2, -10}, 3.2f}),
+                         [](const auto& info) { return ScreenName(info.param); });
 
 TEST(CameraMain, IsTheEnabledCameraOnAnActiveObjectTaggedMainCamera) {
   TestWorld world;

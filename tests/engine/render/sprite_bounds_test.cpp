@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +21,8 @@ struct BoundsCase {
   bool flipX;
   Vec2 expectMin, expectMax;
 };
+// Failure messages name the case.
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.label; }
 
 class SpriteBounds : public ::testing::TestWithParam<BoundsCase> {
  protected:

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -50,6 +51,8 @@ struct DamageCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
 };
+// Failure messages name the case.
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsStoreDamagedFile : public testing::TestWithParam<DamageCase> {};
 

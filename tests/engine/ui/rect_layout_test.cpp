@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -17,6 +18,8 @@ struct LayoutCase {
   Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
   Rect expect;  // canvas units at 1280 x 720
 };
+// Failure messages name the case.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.label; }
 
 class RectLayoutAnchors : public ::testing::TestWithParam<LayoutCase> {
  protected:
