@@ -135,7 +135,14 @@ TEST(ScriptedRun, StompsTheWalkerDiesInThePitOnceAndTheRetryReloadsTheLevel) {
   EXPECT_EQ(Count(lines, "scene mapMenu"), 0);
   // The stomp kills the first walker once and scores its 100.
   EXPECT_EQ(Count(lines, "event enemy_die walker"), 1) << first.out;
-  EXPECT_EQ(Count(lines, "event score 100"), 1) << first.out;
+  // The stomp's +100: the last two score totals before the walker's death.
+  std::vector<int> scores;
+  for (const auto& l : lines) {
+    if (l == "event enemy_die walker") break;
+    if (l.rfind("event score ", 0) == 0) scores.push_back(std::stoi(l.substr(12)));
+  }
+  ASSERT_GE(scores.size(), 1u) << first.out;
+  EXPECT_EQ(scores.back() - (scores.size() > 1 ? scores[scores.size() - 2] : 0), 100) << first.out;
 
   // Every analytics event is on standard output as often as in the log file.
   std::ifstream log(dir / "a" / "analytics.jsonl");
