@@ -97,7 +97,9 @@ namespace EventLog {
 
 void Emit(const std::string& kind, const std::string& value) {
   if (!gEnabled) return;
-  Write(value.empty() ? "event " + kind : "event " + kind + " " + value);
+  // Every line starts with the frame it happened in.
+  const std::string frame = std::to_string(engine::Time::frameCount) + " ";
+  Write(frame + (value.empty() ? "event " + kind : "event " + kind + " " + value));
 }
 
 void NoteHeroState(int state) {

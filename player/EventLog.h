@@ -2,9 +2,10 @@
 // `tamso --log-events`: one line on standard output for each change of the
 // hero's state, each death, each change of the level's game state, each
 // scene load, each enemy death and each change of the score, so a scripted
-// run can be checked from outside:
-//   event hero_state MOVE_RIGHT
-//   event hero_die
+// run can be checked from outside. Each line starts with the frame it
+// happened in:
+//   312 event hero_state MOVE_RIGHT
+//   <frame> event hero_die
 //   event game_state GAMEOVER
 //   event scene_load MainPlay
 //   event enemy_die walker

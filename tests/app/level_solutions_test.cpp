@@ -4,6 +4,8 @@
 // taken are saved.
 #include <gtest/gtest.h>
 
+#include "tests/player/event_lines.h"
+
 #include <sys/wait.h>
 
 #include <array>
@@ -32,14 +34,14 @@ std::vector<int> ShippedLevels() {
 int Count(const std::string& out, const std::string& line) {
   std::istringstream in(out);
   int n = 0;
-  for (std::string l; std::getline(in, l);) n += l == line;
+  for (std::string l; std::getline(in, l);) n += WithoutFrame(l) == line;
   return n;
 }
 
 int CountPrefix(const std::string& out, const std::string& prefix) {
   std::istringstream in(out);
   int n = 0;
-  for (std::string l; std::getline(in, l);) n += l.rfind(prefix, 0) == 0;
+  for (std::string l; std::getline(in, l);) n += WithoutFrame(l).rfind(prefix, 0) == 0;
   return n;
 }
 

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/Param.h"
+#include "tests/player/event_lines.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr const char* SCRIPT = R"(# level 1: the pipe, the first walker, then th
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
+  for (std::string l; std::getline(in, l);) out.push_back(WithoutFrame(l));
   return out;
 }
 

@@ -3,6 +3,9 @@
 // while switched on.
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "tests/player/event_lines.h"
+
 #include "enemies/Enemy.h"
 #include "enemies/templates.h"
 #include "player/EventLog.h"
@@ -16,7 +19,7 @@ namespace {
 struct Lines {
   std::vector<std::string> got;
   Lines() {
-    EventLog::SetSink([this](const std::string& l) { got.push_back(l); });
+    EventLog::SetSink([this](const std::string& l) { got.push_back(WithoutFrame(l)); });
     EnableEventLog(true);
   }
   ~Lines() {
@@ -78,6 +81,24 @@ TEST(EventLog, SilentWhenOff) {
   w.StepFrames(2);
   EventLog::SetSink({});
   EXPECT_TRUE(got.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventLog, EveryLineStartsWithItsFrame) {
+  HeroWorld w;
+  std::vector<std::string> got;
+  EventLog::SetSink([&](const std::string& l) { got.push_back(l); });
+  EnableEventLog(true);
+  w.StepFrames(3);
+  EventLog::Emit("panel", "revive open");
+  EnableEventLog(false);
+  EventLog::SetSink({});
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), std::to_string(engine::Time::frameCount) + " event panel revive open");
+  for (const std::string& l : got) EXPECT_NE(WithoutFrame(l), l) << l;
 }
 
 }  // namespace

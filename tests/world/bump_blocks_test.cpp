@@ -2,6 +2,8 @@
 // kind, and the bounce that lands exactly where it started.
 #include <gtest/gtest.h>
 
+#include "tests/player/event_lines.h"
+
 #include <string>
 
 #include "core/GameData.h"
@@ -205,7 +207,7 @@ TEST(BrickBumpByJump, OneJumpIsOneBump) {
   BuildBrick(*brick, "spring");
   int bumps = 0;
   EnableEventLog(true);
-  EventLog::SetSink([&](const std::string& line) { bumps += line.rfind("event block", 0) == 0; });
+  EventLog::SetSink([&](const std::string& line) { bumps += WithoutFrame(line).rfind("event block", 0) == 0; });
   w.StepFrame();
   w.Hold(TamsoControls::Button::Jump);
   w.StepFrames(30);
