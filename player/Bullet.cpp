@@ -11,6 +11,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
+#include "enemies/Bird.h"
+#include "enemies/BossBase.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyBase.h"
+#include "enemies/Snail.h"
+#include "player/PlayerDie.h"
+#include "player/TamsoPlayerController.h"
 #include "world/BonusBlock.h"
 
 using namespace engine;
@@ -19,6 +26,29 @@ namespace {
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 void KillSound() {
   if (SoundBase* s = SoundBase::Instance) s->PlaySoundEffect(s->killed_by_bullet);
+}
+
+void CircleOff(GameObject* g) {
+  if (auto* c = g->GetComponent<CircleCollider>()) c->SetEnabled(false);
+}
+
+// A tile-map enemy hit by a hero bullet: birds die (the spider takes a hit),
+// the rest are knocked off; a turtle only when a solid bullet hits it.
+void HitEnemy(Enemy* e, bool solid) {
+  GameObject* g = e->gameObject();
+  CircleOff(g);
+  if (Bird* bird = g->GetComponent<Bird>()) {
+    if (bird->isSpider) {
+      bird->SpiderHurt();
+    } else {
+      e->Die();
+      if (!solid)
+        if (auto* rb = g->GetComponent<RigidBody>()) rb->gravityScale = 3;
+    }
+    return;
+  }
+  if (solid || !e->isTurtle) e->Die2();
+  if (!solid && g->GetComponent<Snail>()) e->Die2();
 }
 }  // namespace
 
@@ -38,6 +68,15 @@ void Bullet::OnCollisionEnter(const Collision& c) {
   if (!c.gameObject) return;
   const std::string& tag = c.gameObject->tag;
   if (tag == Tags::CAMERA_BORDER) gameObject()->SetActive(false);
+  if (Enemy* e = c.gameObject->GetComponent<Enemy>(); e && !e->IsDead()) {
+    KillSound();
+    if (e->isBulletBack) {
+      Explore();
+    } else {
+      if (auto* a = GetComponent<Animator>()) a->Play("Explosive_Bullet");
+      HitEnemy(e, true);
+    }
+  }
   if (tag == Tags::SEA_BOMB) Explore();
   if (tag == Tags::BOSS || tag == Tags::BOSS_STONE) {
     KillSound();
@@ -59,6 +98,20 @@ void Bullet::OnTriggerEnter(Collider* other) {
   if (tag == Tags::ENEMY) {
     Explore();
     KillSound();
+    if (Enemy* e = other->gameObject()->GetComponent<Enemy>(); e && !e->IsDead()) {
+      if (e->isBulletBack) gameObject()->SetActive(false);
+      else HitEnemy(e, false);
+    }
+  }
+  if (auto* foe = other->gameObject()->GetComponent<EnemyBase>(); foe && !foe->dieEnemy) {
+    KillSound();
+    foe->Hurt();
+    Explore();
+    gameObject()->layer = Layers::FOE;
+  }
+  if (tag == Tags::BOSS && TamsoPlayerController::Instance &&
+      TamsoPlayerController::Instance->playerState != TamsoPlayerController::DIE) {
+    if (auto* boss = other->gameObject()->GetComponent<BossBase>()) boss->Hurt();
   }
   if (tag == Tags::BOSS || tag == Tags::BOSS_STONE) {
     KillSound();

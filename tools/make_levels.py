@@ -213,7 +213,7 @@ LEVELS = {
             stars=[14, 62, 126],
             bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, ""), (23, BLOCK_Y, 0, "coin"),
                     (25, BLOCK_Y, 0, "")],
-            enemies=[("walker", 26), ("walker", 48), ("walker", 72), ("turtle", 96), ("walker", 108),
+            enemies=[("walker", 26), ("walker", 48), ("turtle", 60), ("walker", 72), ("walker", 108),
                      ("walker", 124)],
             revives=[40, 88, 116],
             checkpoint=80, finish=145, castle=152),
@@ -233,7 +233,7 @@ LEVELS = {
                     (37, BLOCK_Y, 0, ""), (111, BLOCK_Y, 0, "mush"), (113, BLOCK_Y, 0, "")],
             enemies=[("walker", 16), ("walker", 26), ("frog", 36), ("turtle", 42), ("walker", 52), ("walker", 78),
                      ("turtle", 92), ("walker", 106), ("walker", 116), ("bird", 124, FLY_Y), ("turtle", 134),
-                     ("walker", 146)],
+                     ("walker", 156)],
             revives=[28, 62, 96, 138],
             checkpoint=88, finish=166, castle=173),
     # Level 3: the longest; platforms over the widest pits.

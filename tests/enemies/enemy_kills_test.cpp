@@ -6,9 +6,14 @@
 #include <functional>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/RigidBody.h"
+#include "player/BulletExa.h"
+#include "player/templates.h"
 #include "tests/enemies/enemy_test_world.h"
 
 using namespace enemytest;
+using namespace engine;
 
 namespace {
 
@@ -28,7 +33,23 @@ const KillWay WAYS[] = {
     {"Stomp",
      [](EnemyWorld& w, Enemy&) { w.PutHero(WALKER_X, GROUND_Y + 2.5f); },
      [](EnemyWorld& w, Enemy& e) { w.hero->CheckDownEnemy(e.gameObject()); }},
-    {"BulletStandIn", [](EnemyWorld&, Enemy& e) { e.Die2(); }, [](EnemyWorld&, Enemy& e) { e.Die2(); }},
+    {"HoppingBullet",
+     [](EnemyWorld&, Enemy&) {
+       // The hero's hopping fireball, rolling along the ground into the walker.
+       GameObject* b = Instantiate(Resources::LoadTemplate(std::string(BULLET_TEMPLATE) + "0"),
+                                   Vec3{WALKER_X - 1.5f, GROUND_Y + 0.3f, 0});
+       b->GetComponent<RigidBody>()->SetVelocity({8, 0});
+     },
+     Nothing},
+    {"StraightBullet",
+     [](EnemyWorld&, Enemy&) {
+       GameObject* b = Instantiate(Resources::LoadTemplate(std::string(BULLET_TEMPLATE) + "1"),
+                                   Vec3{WALKER_X - 1.5f, GROUND_Y + 0.45f, 0});
+       auto* exa = b->GetComponent<BulletExa>();
+       exa->speed = 10;
+       exa->dir = {1, 0};
+     },
+     Nothing},
     {"SlidingShell",
      [](EnemyWorld& w, Enemy&) {
        Enemy* shell = w.Spawn("turtle", WALKER_X - 4);
