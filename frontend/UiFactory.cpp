@@ -1,5 +1,8 @@
 #include "frontend/UiFactory.h"
 
+#include "engine/core/SceneManager.h"
+#include "services/ButtonClick.h"
+
 using namespace engine;
 
 namespace ui {
@@ -46,6 +49,14 @@ Button* AddButton(GameObject& parent, const std::string& name, const Place& plac
   g->AddComponent<Image>(sprite);
   auto* b = g->AddComponent<Button>();
   if (!label.empty()) AddText(*g, "Text", Place::Fill(), label, place.size.y * 0.45f, Color::White());
+  // Every button logs its taps, by the scene it was built in and its name.
+  auto* click = g->AddComponent<ButtonClick>();
+  click->nameScreen = SceneManager::ActiveSceneName();
+  click->nameButton = name;
+  Ref<ButtonClick> ref(click);
+  b->onClick.AddListener([ref] {
+    if (ButtonClick* c = ref.get()) c->LogEventButtonClick();
+  });
   return b;
 }
 

@@ -19,6 +19,7 @@
 #include "frontend/ButtonMenu.h"
 #include "frontend/MenuHelpers.h"
 #include "frontend/UIMainMenuController.h"
+#include "sdk/FakeAnalytics.h"
 
 using namespace engine;
 
@@ -35,11 +36,15 @@ class MainMenu : public ::testing::Test {
   engine::testing::TestWorld w;
 };
 
-TEST_F(MainMenu, PlayOpensTheMap) {
+TEST_F(MainMenu, PlayOpensTheMapAndEveryTapIsLogged) {
   Open();
   ASSERT_TRUE(w.Tap("BtnPlay"));
   w.StepFrames(2);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "mapMenu");
+  const auto taps = w.services.analytics->EventsNamed("tab_button");
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(taps[0].params[0].value), "mainMenu");
+  EXPECT_EQ(std::get<std::string>(taps[0].params[1].value), "BtnPlay");
 }
 
 TEST_F(MainMenu, SettingsSwitchAndSaveTheSoundAndTheVolumes) {
