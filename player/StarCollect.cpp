@@ -10,6 +10,7 @@
 #include "engine/render/Animator.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "frontend/HudParts.h"
 #include "player/EventLog.h"
 #include "player/TamsoPlayerController.h"
 
@@ -41,6 +42,7 @@ void StarCollect::OnTriggerEnter(Collider* other) {
   Prefs::SetInt(Key(id), 1);
   if (SoundBase* s = SoundBase::Instance) s->PlaySound(s->acEatDiamond);
   if (GameController::curStar < MAX_STARS) GameController::curStar += 1;
+  if (UIStar* row = UIStar::instance) row->SetStar(GameController::curStar);
   EventLog::Emit("pickup", "star");
   if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
   if (auto* a = GetComponent<Animator>()) a->SetEnabled(false);

@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AchievementController.h"
+#include "frontend/HudParts.h"
 #include "frontend/UIGameController.h"
 #include "scenes/SceneNames.h"
 
@@ -85,13 +86,24 @@ void BuildMainPlay() {
   gc->gGameGUI = gui;
   hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {160, -40}, {200, 50}), "0", 30);
   hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {310, -40}, {160, 50}), "0", 30);
+  // The level's stars, grey until collected.
+  GameObject* starRow = ui::Node(*gui, "UIStar", ui::Place::At({0.5f, 1}, {0, -78}, {150, 40}));
+  auto* stars = starRow->AddComponent<UIStar>();
+  for (int i = 0; i < 3; ++i) {
+    Image* s = ui::AddImage(*starRow, "Star" + std::to_string(i + 1), ui::Place::Centre({float(i - 1) * 48, 0}, {40, 40}),
+                            "ui_star_on");
+    s->SetGrey(true);
+    s->raycastTarget = false;
+    stars->star.push_back(s);
+  }
+
   // The level's two mission targets under the coins.
   hud->imgM1 = ui::AddImage(*gui, "ImgM1", ui::Place::At({0, 1}, {60, -100}, {44, 44}), "");
   hud->txtMission1 = ui::AddText(*gui, "TxtMission1", ui::Place::At({0, 1}, {120, -100}, {70, 40}), "", 26);
   hud->imgM2 = ui::AddImage(*gui, "ImgM2", ui::Place::At({0, 1}, {190, -100}, {44, 44}), "");
   hud->txtMission2 = ui::AddText(*gui, "TxtMission2", ui::Place::At({0, 1}, {250, -100}, {70, 40}), "", 26);
   hud->txtTime = ui::AddText(*gui, "TxtTime", ui::Place::At({1, 1}, {-260, -40}, {160, 50}), "", 30);
-  hud->txtLvlDisplay = ui::AddText(*gui, "TxtLevel", ui::Place::At({0.5f, 1}, {0, -110}, {300, 50}), "", 28);
+  hud->txtLvlDisplay = ui::AddText(*gui, "TxtLevel", ui::Place::At({0.5f, 1}, {0, -120}, {300, 50}), "", 28);
   hud->txtHurryUp = ui::AddText(*gui, "TxtHurryUp", ui::Place::At({0.5f, 0.6f}, {0, 0}, {600, 80}), "HURRY UP!", 56,
                                 Color::FromBytes(255, 90, 60));
   hud->txtHurryUp->gameObject()->SetActive(false);
