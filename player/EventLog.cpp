@@ -87,6 +87,10 @@ void InstallHooks() {
 
 void EnableEventLog(bool on) {
   gEnabled = on;
+  // A new log remembers nothing of an earlier one (whose hero may have lived
+  // at the same address).
+  gLastHero = gLastGame = -1;
+  gLastHeroObj = gLastGameObj = nullptr;
   gLastScore = std::llround(GameData::scores);
   if (on) InstallHooks();
 }

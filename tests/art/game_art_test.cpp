@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "art/GameArt.h"
+#include "art/GameContent.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -19,7 +20,7 @@ using engine::SpriteLibrary;
 namespace {
 
 TEST(GameArtTest, EverySpriteGeneratesAtItsSizeWithVisiblePixels) {
-  RegisterGameArt();
+  RegisterGameContent({});  // with pixels, whatever an earlier test asked for
   auto names = SpriteLibrary::Names();
   testing::internal::CaptureStderr();
   for (const std::string& name : names) {

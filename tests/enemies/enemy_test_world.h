@@ -81,6 +81,9 @@ class EnemyWorld : public engine::testing::TestWorld {
   TamsoPlayerController* hero = nullptr;
   GameController* gc = nullptr;
 
+  // The libraries' defaults again for later tests.
+  ~EnemyWorld() override { RegisterGameContent({}); }
+
   // The hero waits on the high strip at x = heroX unless a test moves him.
   explicit EnemyWorld(float heroX = 15, bool big = false) {
     RegisterGameContent({.pixels = false, .samples = false});
