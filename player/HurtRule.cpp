@@ -5,7 +5,7 @@
 #include "player/PlayerDie.h"
 #include "player/TamsoPlayerController.h"
 
-HurtOutcome HurtHero(TamsoPlayerController* hero) {
+HurtOutcome HurtHero(TamsoPlayerController* hero, const char* what) {
   if (!hero || hero->playerState == TamsoPlayerController::DIE) return HurtOutcome::Nothing;
   if (GameData::playerHasSheild || hero->immotal) return HurtOutcome::Nothing;
   if (GameData::playerHasMush || GameData::playerCanShoot) {
@@ -14,6 +14,6 @@ HurtOutcome HurtHero(TamsoPlayerController* hero) {
     else GameData::playerHasMush = GameData::playerCanShoot = false;
     return HurtOutcome::Shrunk;
   }
-  if (PlayerDie* die = hero->playerDie.get()) die->Die();
+  if (PlayerDie* die = hero->playerDie.get()) die->Die(what);
   return HurtOutcome::Died;
 }

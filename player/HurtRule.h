@@ -7,4 +7,5 @@ class TamsoPlayerController;
 
 enum class HurtOutcome { Nothing, Shrunk, Died };
 
-HurtOutcome HurtHero(TamsoPlayerController* hero);
+// `what` names the foe for the event log's death line.
+HurtOutcome HurtHero(TamsoPlayerController* hero, const char* what = "");

@@ -43,7 +43,7 @@ int PlayerDie::TakeUnloggedCoins() {
   return n;
 }
 
-void PlayerDie::Die() {
+void PlayerDie::Die(std::string_view what) {
   TamsoPlayerController* hero = GetComponent<TamsoPlayerController>();
   if (die || (hero && hero->isMoveToCastle)) return;
 
@@ -63,7 +63,7 @@ void PlayerDie::Die() {
     // Losing the shield by death gives the enemy shots their contact back.
     hero->ShieldOff();
   }
-  EventLog::Emit("hero_die");
+  EventLog::Emit("hero_die", std::string(what));
   if (hero) EventLog::NoteHeroState(hero->playerState);
   GameController* gc = GameController::Instance;
   if (gc) {

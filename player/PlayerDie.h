@@ -1,6 +1,8 @@
 #pragma once
 // The hero's death: he stops, loses his powers and his tag, hops up and
 // falls through the ground, and the level goes to game over.
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,8 +31,9 @@ class PlayerDie : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  // Kills the hero; safe to call again (later calls do nothing).
-  void Die();
+  // Kills the hero; safe to call again (later calls do nothing). `what` names
+  // what killed him for the event log ("trap", "saw", ...; empty: not said).
+  void Die(std::string_view what = {});
 
   // Coins collected in the attempt and not yet logged as earned; marks them
   // logged. Death, restart and the way to the map log through it, so each

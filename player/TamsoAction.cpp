@@ -90,14 +90,14 @@ void TamsoAction::OnTriggerEnter(Collider* other) {
   GameObject& g = *other->gameObject();
   const std::string& tag = g.tag;
   if (g.name == "SpriderWeb") {
-    if (auto* die = GetComponent<PlayerDie>()) die->Die();
+    if (auto* die = GetComponent<PlayerDie>()) die->Die("spider_web");
   } else if (g.name == "castle_finish" && !moveCastle) {
     moveCastle = true;
     moveFinish = false;
     if (hero) hero->MovePlayer(0);
     if (GameController* gc = GameController::Instance) gc->ShowDialogLevelComplete();
   } else if (tag == Tags::TRAP) {
-    if (auto* die = GetComponent<PlayerDie>()) die->Die();
+    if (auto* die = GetComponent<PlayerDie>()) die->Die("trap");
   } else if (Contains(tag, Tags::SEA_BOMB) || tag == Tags::BOSS_STONE) {
     SeaBombOrStone(g);
   } else if (g.name == "BombAnimation") {
@@ -123,7 +123,7 @@ void TamsoAction::SeaBombOrStone(GameObject& g) {
     hero->immotal = true;
   } else {
     Log::Info("Die16");
-    if (auto* die = GetComponent<PlayerDie>()) die->Die();
+    if (auto* die = GetComponent<PlayerDie>()) die->Die(g.name);
   }
 }
 

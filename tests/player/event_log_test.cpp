@@ -48,6 +48,17 @@ TEST(EventLog, ReportsStatesDeathAndAOneFrameGameOver) {
   EXPECT_EQ(lines.Count("event game_state NORMAL"), 1);
 }
 
+TEST(EventLog, TheDeathLineNamesWhatKilledTheHero) {
+  HeroWorld w;
+  Lines lines;
+  w.StepFrame();
+  w.heroObj->GetComponent<PlayerDie>()->Die("saw");
+  w.heroObj->GetComponent<PlayerDie>()->Die("trap");  // dead already: no second line
+  w.StepFrame();
+  EXPECT_EQ(lines.Count("event hero_die saw"), 1);
+  EXPECT_FALSE(lines.Has("event hero_die trap"));
+}
+
 // Two knock-offs in one frame: two deaths and both totals, nothing for a
 // second kill of the same enemy.
 TEST(EventLog, ReportsEachEnemyDeathAndEachScoreTotal) {
