@@ -75,7 +75,7 @@ TEST_P(LevelSolution, WinsTheLevelFromItsStart) {
   EXPECT_EQ(Count(out, "event game_state WIN"), 1) << out;
   EXPECT_EQ(Count(out, "event level_end " + lv + " win"), 1) << out;
   EXPECT_EQ(CountPrefix(out, "event level_end " + lv + " lose"), 0) << out;
-  EXPECT_EQ(Count(out, "event hero_die"), 0) << out;
+  EXPECT_EQ(CountPrefix(out, "event hero_die"), 0) << out;
   // The level-complete path: the hero walked into the castle and it ran once.
   EXPECT_EQ(CountPrefix(out, "event level_complete"), 1) << out;
   const int stars = Count(out, "event pickup star");

@@ -130,7 +130,7 @@ TEST(ScriptedRun, StompsTheWalkerDiesInThePitOnceAndTheRetryReloadsTheLevel) {
   RunOutput first = Play(dir / "a", script);
   ASSERT_EQ(first.code, 0) << first.out;
   auto lines = Lines(first.out);
-  EXPECT_EQ(Count(lines, "event hero_die"), 1) << first.out;
+  EXPECT_EQ(Count(lines, "event hero_die trap"), 1) << first.out;
   EXPECT_EQ(Count(lines, "event game_state GAMEOVER"), 1) << first.out;
   EXPECT_EQ(Count(lines, "scene MainPlay"), 2) << first.out;  // the start and the one reload
   EXPECT_EQ(Count(lines, "scene mapMenu"), 0);
