@@ -150,12 +150,8 @@ TEST_F(EventBus, AFailingListenerDoesNotStopTheOthers) {
 }
 
 TEST_F(EventBus, ASceneLoadTakesTheBusAndItsListenersAway) {
-  static bool registered = false;
-  if (!registered) {
-    engine::SceneManager::Register("BusSceneA", [] {});
-    engine::SceneManager::Register("BusSceneB", [] {});
-    registered = true;
-  }
+  engine::SceneManager::Register("BusSceneA", [] {});
+  engine::SceneManager::Register("BusSceneB", [] {});
   engine::SceneManager::LoadScene("BusSceneA");
   Frame();
   auto* local = MakeListener("local");

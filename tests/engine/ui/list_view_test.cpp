@@ -27,9 +27,8 @@ void PrintTo(ListView::Direction d, std::ostream* os) {
 namespace {
 
 TemplateRef ItemTemplate(bool vertical) {
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
+  // Each test world starts with no templates: register them again when gone.
+  if (!Resources::HasTemplate("Tests/ListView/Item")) {
     Resources::RegisterTemplate("Tests/ListView/Item", [](GameObject& root) {
       root.AddComponent<RectLayout>()->sizeDelta = {100, 80};
       root.AddComponent<Image>();
