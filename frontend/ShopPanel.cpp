@@ -65,21 +65,21 @@ void BuildItemPage(GameObject& page, PanelShopControl* control) {
   };
   for (int i = 0; i < 4; ++i) {
     const ItemColumn& c = columns[i];
-    GameObject* card = ui::Node(page, std::string("Card") + c.item, ui::Place::Centre({-405.0f + 270.0f * i, -10}, {250, 350}));
+    GameObject* card = ui::Node(page, std::string("Card") + c.item, ui::Place::Centre({-405.0f + 270.0f * i, 0}, {250, 360}));
     card->AddComponent<Image>("")->color = CARD;
-    ui::AddText(*card, "Name", ui::Place::Centre({0, 140}, {240, 40}), c.label, 28, INK);
+    ui::AddText(*card, "Name", ui::Place::Centre({0, 145}, {240, 40}), c.label, 28, INK);
     ui::AddImage(*card, "Icon", ui::Place::Centre({0, 80}, {80, 80}), c.art)->raycastTarget = false;
-    ui::AddImage(*card, "CoinIcon", ui::Place::Centre({-55, 15}, {26, 34}), "coin")->raycastTarget = false;
-    Text* price = ui::AddText(*card, "TxtPrice", ui::Place::Centre({20, 15}, {120, 40}), "", 30, INK,
+    ui::AddImage(*card, "CoinIcon", ui::Place::Centre({-55, 10}, {26, 34}), "coin")->raycastTarget = false;
+    Text* price = ui::AddText(*card, "TxtPrice", ui::Place::Centre({20, 10}, {120, 40}), "", 30, INK,
                               TextAnchor::MiddleLeft);
-    Button* buy = ui::AddButton(*card, c.buy, ui::Place::Centre({0, -45}, {200, 54}), "Buy");
+    Button* buy = ui::AddButton(*card, c.buy, ui::Place::Centre({0, -55}, {200, 54}), "Buy");
     buy->gameObject()->tag = "buy";
     const std::string name = c.item;
     OnClick(buy, control, [name](PanelShopControl& s) { s.BuyItem(name); });
 
     Button* video = nullptr;
-    Text* watch = VideoButton(*card, c.watch, ui::Place::Centre({0, -110}, {200, 54}), &video);
-    Image* fail = ui::AddImage(*card, "WatchFail", ui::Place::Centre({0, -110}, {200, 54}), "",
+    Text* watch = VideoButton(*card, c.watch, ui::Place::Centre({0, -125}, {200, 54}), &video);
+    Image* fail = ui::AddImage(*card, "WatchFail", ui::Place::Centre({0, -125}, {200, 54}), "",
                                Color::FromBytes(90, 90, 100, 220));
     ui::AddText(*fail->gameObject(), "Text", ui::Place::Fill(), "No video", 24);
     fail->gameObject()->SetActive(false);
@@ -104,9 +104,9 @@ SkinShop* BuildSkinPage(GameObject& page, PanelShopControl* control) {
   SkinShop* allBullets = nullptr;
   for (int i = 0; i < SKIN_CARDS; ++i) {
     const SkinOffer& o = OFFERS[i];
-    GameObject* card = ui::Node(page, o.name, ui::Place::Centre({-460.0f + 184.0f * i, 0}, {170, 320}));
+    GameObject* card = ui::Node(page, o.name, ui::Place::Centre({-440.0f + 176.0f * i, 0}, {160, 320}));
     card->AddComponent<Image>("")->color = CARD;
-    ui::AddText(*card, "Name", ui::Place::Centre({0, 130}, {165, 40}), o.label, 24, INK);
+    ui::AddText(*card, "Name", ui::Place::Centre({0, 130}, {156, 40}), o.label, 24, INK);
     if (i == SkinShop::ALL_BULLETS_ID) {
       for (int k = 1; k <= 4; ++k)
         ui::AddImage(*card, "Icon" + std::to_string(k),
@@ -149,7 +149,7 @@ SkinShop* BuildSkinPage(GameObject& page, PanelShopControl* control) {
       control->btnUsingSkin.emplace_back(using_->gameObject());
       OnClick(use, control, [s](PanelShopControl& p) { p.SetSkin(s.get()); });
     } else {
-      ui::AddText(*card, "TxtAllBullets", ui::Place::Centre({0, -135}, {165, 36}), "Skins 1 to 4", 20, INK);
+      ui::AddText(*card, "TxtAllBullets", ui::Place::Centre({0, -135}, {156, 36}), "Skins 1 to 4", 20, INK);
       allBullets = skin;
     }
   }
@@ -183,8 +183,8 @@ ShopParts BuildShopPanel(GameObject& parent, const std::string& name) {
   parts.control = control;
   control->gPanelShop = panel;
 
-  ui::AddText(*panel, "Title", ui::Place::Centre({0, 290}, {400, 60}), "SHOP", 46, INK);
-  Button* close = ui::AddButton(*panel, "BtnCloseShop", ui::Place::Centre({500, 290}, {130, 56}), "Close");
+  ui::AddText(*panel, "Title", ui::Place::Centre({0, 272}, {400, 56}), "SHOP", 46, INK);
+  Button* close = ui::AddButton(*panel, "BtnCloseShop", ui::Place::Centre({490, 272}, {130, 52}), "Close");
   OnClick(close, control, [](PanelShopControl& s) { s.ClosePanelShop(); });
 
   // The totals: coins, power items, bombs.
@@ -197,10 +197,10 @@ ShopParts BuildShopPanel(GameObject& parent, const std::string& name) {
                 {"fire_flower", "TxtBomb", &PanelShopControl::txtBomb}};
   for (int i = 0; i < 3; ++i) {
     const float x = -300.0f + 300.0f * i;
-    ui::AddImage(*panel, std::string("Icon") + totals[i].text, ui::Place::Centre({x - 60, 228}, {40, 40}), totals[i].art)
+    ui::AddImage(*panel, std::string("Icon") + totals[i].text, ui::Place::Centre({x - 60, 212}, {40, 40}), totals[i].art)
         ->raycastTarget = false;
     control->*totals[i].field =
-        ui::AddText(*panel, totals[i].text, ui::Place::Centre({x + 30, 228}, {130, 44}), "0", 32, INK,
+        ui::AddText(*panel, totals[i].text, ui::Place::Centre({x + 30, 212}, {130, 44}), "0", 32, INK,
                     TextAnchor::MiddleLeft);
   }
 
@@ -216,16 +216,16 @@ ShopParts BuildShopPanel(GameObject& parent, const std::string& name) {
                 {"BtnTabItem", "Items", &UIShopController::ShowPanelItem, &UIShopController::btnItemActive}};
   for (int i = 0; i < 3; ++i) {
     const float x = -280.0f + 280.0f * i;
-    Button* tab = ui::AddButton(*panel, tabRow[i].button, ui::Place::Centre({x, 162}, {240, 56}), tabRow[i].label);
+    Button* tab = ui::AddButton(*panel, tabRow[i].button, ui::Place::Centre({x, 150}, {240, 54}), tabRow[i].label);
     auto show = tabRow[i].show;
     OnClick(tab, tabs, [show](UIShopController& t) { (t.*show)(); });
-    Image* bar = ui::AddImage(*panel, std::string(tabRow[i].button) + "Active", ui::Place::Centre({x, 128}, {200, 8}), "",
+    Image* bar = ui::AddImage(*panel, std::string(tabRow[i].button) + "Active", ui::Place::Centre({x, 117}, {200, 8}), "",
                               Color::FromBytes(230, 90, 40));
     bar->raycastTarget = false;
     tabs->*tabRow[i].mark = bar->gameObject();
   }
 
-  const ui::Place page = ui::Place::Centre({0, -110}, {1120, 400});
+  const ui::Place page = ui::Place::Centre({0, -95}, {1120, 390});
   GameObject* bundle = ui::Node(*panel, "PageSkins", page);
   GameObject* gold = ui::Node(*panel, "PageGift", page);
   GameObject* items = ui::Node(*panel, "PageItems", page);
@@ -237,7 +237,7 @@ ShopParts BuildShopPanel(GameObject& parent, const std::string& name) {
   BuildItemPage(*items, control);
   tabs->ShowPanelItem();
 
-  Text* result = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -314}, {600, 34}), "", 28,
+  Text* result = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -293}, {600, 26}), "", 24,
                              Color::FromBytes(200, 40, 40));
   result->gameObject()->SetActive(false);
   control->txtResult = result;
