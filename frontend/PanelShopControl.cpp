@@ -223,7 +223,6 @@ void PanelShopControl::BuyItem(const std::string& name) {
     const int price = std::max(0, PriceShowHidden());
     if (GameData::buyShowHidden) return Message(CANNOT_BUY);
     if (GameData::GetCoin() < price) return Message(NOT_ENOUGH);
-    Log::Info("Buy ShowHiddenBlock Item");
     LogEventFireBase::LogSpendVirtualCurrency("hidden_block", price, 0, "shop", "");
     GameData::buyShowHidden = true;
     TakeCoins(price);
@@ -252,7 +251,6 @@ void PanelShopControl::BuyItem(const std::string& name) {
 
   if (name == "Flower") {
     const int price = std::max(0, PriceBomb());
-    Log::Info("Buy Flower");
     if (GameData::GetCoin() < price) return Message(NOT_ENOUGH);
     LogEventFireBase::LogSpendVirtualCurrency("bomb", price, 0, "shop", "");
     LogEventFireBase::LogBuyEvent("Buy Bomb Item", float(price));

@@ -9,6 +9,8 @@
 
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -341,6 +343,20 @@ TEST_F(Shop, ClosingInTheMainMenuLeavesTheTimeScaleAndNoListenerOutlivesItsScene
   EXPECT_EQ(PanelShopControl::evBuyCoinMenu.listenerCount(), 0u);
   EXPECT_EQ(PanelShopControl::evCloseShop.listenerCount(), 0u);
   EXPECT_EQ(PanelShopControl::evBuyCoin.listenerCount(), 0u);
+
+  // On the map the shop mutes the map music and gives it back on closing;
+  // a flower bought here only adds to the bombs.
+  GameData::curHaveMush = GameData::curHaveShots = false;
+  AudioSource* music = Camera::main()->gameObject()->GetComponent<AudioSource>();
+  ASSERT_TRUE(w->Tap("BtnClosePanelDaily"));  // a new day opens the daily reward first
+  ASSERT_TRUE(w->Tap("BtnShop"));
+  EXPECT_EQ(music->volume, 0.0f);
+  GameData::AddCoin(FLOWER_PRICE);
+  ASSERT_TRUE(w->Tap("BtnBuyFlower"));
+  EXPECT_FALSE(GameData::curHaveShots);
+  ASSERT_TRUE(w->Tap("BtnCloseShop"));
+  EXPECT_EQ(GameObject::Find("ShopPanel"), nullptr);
+  EXPECT_EQ(music->volume, GameData::volumeSound);
 }
 
 }  // namespace
