@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@
 #include "frontend/ShopPanel.h"
 #include "frontend/ShowPriceShop.h"
 #include "frontend/SkinShop.h"
+#include "frontend/UIGameController.h"
 #include "frontend/UiFactory.h"
 #include "player/Boomerang.h"
 #include "player/BulletExa.h"
 #include "player/EventLog.h"
+#include "player/PlayerDie.h"
 #include "player/TamsoPlayerController.h"
 #include "sdk/FakeAds.h"
 #include "sdk/FakeRemoteSettings.h"
@@ -178,6 +181,53 @@ TEST_F(Shop, TheShieldAndTheSecretBlocksSellOncePerLevel) {
   EXPECT_TRUE(s.btnBuyCoinsShield.get()->interactable());
 }
 
+TEST_F(Shop, ItemCardsCountTheirVideosAndGrantAtTheTotal) {
+  Ads();
+  shop::ShopParts parts = Open();
+  auto card = [&](int id) -> ShowPriceShop& {
+    for (ShowPriceShop* c : parts.panel->GetComponentsInChildren<ShowPriceShop>(true))
+      if (c->id == id) return *c;
+    throw std::runtime_error("no card " + std::to_string(id));
+  };
+  auto watch = [&](ShowPriceShop& c) {
+    c.BuyItemWatchAds();
+    w->services.ads->DeliverRewarded();
+    w->services.ads->DeliverRewardedClosed();
+    w->StepSeconds(0.2f);
+    return c.txtWatch.get()->text;
+  };
+
+  // No video: the card's cover and the shop's notice, nothing counted.
+  ShowPriceShop& bomb = card(6);
+  bomb.BuyItemWatchAds();
+  EXPECT_TRUE(bomb.watchFail.get()->activeSelf());
+  EXPECT_TRUE(parts.control->notLoadVideo.get()->activeSelf());
+  EXPECT_EQ(GameData::GetItemWatchAdsCount(6), 0);
+
+  w->services.ads->rewardedAvailable = true;
+  EXPECT_EQ(bomb.txtWatch.get()->text, "0/3");
+  EXPECT_EQ(watch(bomb), "1/3");
+  EXPECT_EQ(watch(bomb), "2/3");
+  EXPECT_EQ(GameData::GetTotalItem(true), 0);
+  EXPECT_EQ(watch(bomb), "0/3");  // granted, and the count starts again
+  EXPECT_EQ(GameData::GetTotalItem(true), 1);
+  EXPECT_TRUE(GameData::hasBuyItem);
+
+  ShowPriceShop& mush = card(5);
+  EXPECT_EQ(mush.txtWatch.get()->text, "GET FREE");
+  EXPECT_EQ(watch(mush), "GET FREE");
+  EXPECT_EQ(GameData::GetTotalItem(false), 1);
+
+  ShowPriceShop& shield = card(8);
+  watch(shield);
+  EXPECT_FALSE(GameData::buyShield);
+  watch(shield);
+  EXPECT_TRUE(GameData::buyShield);
+  EXPECT_FALSE(parts.control->btnBuyCoinsShield.get()->interactable());
+  EXPECT_EQ(GameData::GetItemWatchAdsCount(8), 2);  // never reset
+  EXPECT_EQ(parts.control->txtResult.get()->text, "Buy Success");
+}
+
 TEST_F(Shop, TheCountDownShowsWholeSecondsAndRestartsAtTheRemoteHours) {
   struct Case {
     double seconds;
@@ -323,6 +373,25 @@ TEST_F(Shop, TheSkinInUseBuildsTheHerosBulletPoolInALevel) {
   EXPECT_FALSE(gc.gShopPanel->activeSelf());
   EXPECT_EQ(Time::timeScale, 1.0f);
   EXPECT_EQ(gc.gameState, GameController::RUNNING);
+}
+
+TEST_F(Shop, TheReviveCountdownWaitsWhileTheShopIsOpenAndGoesOnAfterItsClose) {
+  GameController& gc = StartLevel(3);
+  PassBanner();
+  UIGameController* hud = gc.ui.get();
+  ASSERT_NE(hud, nullptr);
+  GameData::AddCoin(UIGameController::RevivePrice() - 1);
+  PlayerDie::Instance->Die();
+  w->StepSeconds(1.2f);
+  ASSERT_TRUE(hud->revivePanelOpen());
+  hud->RevivalBuyCoins();  // too few coins: the shop opens over the offer
+  ASSERT_TRUE(gc.gShopPanel->activeSelf());
+  w->StepSeconds(hud->timeRevive + 2);
+  EXPECT_TRUE(hud->revivePanelOpen());
+  ASSERT_TRUE(w->Tap("BtnCloseShop"));
+  w->StepSeconds(hud->timeRevive + 2);
+  EXPECT_FALSE(hud->revivePanelOpen());
+  EXPECT_TRUE(gc.panelGameOver->activeSelf());
 }
 
 TEST_F(Shop, ClosingInTheMainMenuLeavesTheTimeScaleAndNoListenerOutlivesItsScene) {
