@@ -48,7 +48,8 @@ void AllBulletsPack::ShowProgress() {
   SkinShop* card = skinShop.get();
   if (!card) return;
   const int count = GameData::GetTotalWatchSKin(card->id);
-  if (Text* t = txtCurrentVideoProgress.get()) t->SetText(std::to_string(count) + "/" + std::to_string(card->totalWatch));
+  if (Text* t = txtCurrentVideoProgress.get())
+    t->SetText(std::to_string(count) + "/" + std::to_string(card->totalWatch));
   card->SetCurrentReward(count);
 }
 
@@ -97,7 +98,9 @@ void AllBulletsPack::Grant() {
   if (Button* b = btnBuyRewardedVideo.get()) b->gameObject()->SetActive(false);
   if (Text* t = txtResult.get()) t->gameObject()->SetActive(true);
   Ref<GameObject> self(gameObject());
-  Invoke([self] {
-    if (GameObject* g = self.get()) g->SetActive(false);
-  }, 1);
+  Invoke(
+      [self] {
+        if (GameObject* g = self.get()) g->SetActive(false);
+      },
+      1);
 }

@@ -20,9 +20,9 @@ const Color INK = Color::FromBytes(60, 50, 80);
 const Color CARD = Color::FromBytes(255, 226, 178, 200);
 
 const SkinOffer OFFERS[SKIN_CARDS] = {
-    {"SkinFireball", "Fireball", 0, 1},  {"SkinTwinBolt", "Twin bolt", 1000, 3},
+    {"SkinFireball", "Fireball", 0, 1},      {"SkinTwinBolt", "Twin bolt", 1000, 3},
     {"SkinBoomerang", "Boomerang", 2000, 5}, {"SkinIceBall", "Ice ball", 1500, 4},
-    {"SkinPlasma", "Plasma", 1500, 4},    {"SkinAllBullets", "All bullets", 4000, 15},
+    {"SkinPlasma", "Plasma", 1500, 4},       {"SkinAllBullets", "All bullets", 4000, 15},
 };
 
 template <class T, class F>
@@ -38,8 +38,8 @@ Text* VideoButton(GameObject& parent, const std::string& name, const ui::Place& 
   Button* b = ui::AddButton(parent, name, place, "", "ui_button_video");
   ui::AddImage(*b->gameObject(), "Play", ui::Place::At({0, 0.5f}, {28, 2}, {30, 30}), "ui_icon_video")->raycastTarget =
       false;
-  Text* t = ui::AddText(*b->gameObject(), "TxtWatch", ui::Place::Centre({16, 0}, {place.size.x - 60, place.size.y}),
-                        "", place.size.y * 0.45f);
+  Text* t = ui::AddText(*b->gameObject(), "TxtWatch", ui::Place::Centre({16, 0}, {place.size.x - 60, place.size.y}), "",
+                        place.size.y * 0.45f);
   if (out) *out = b;
   return t;
 }
@@ -49,7 +49,7 @@ struct ItemColumn {
   const char* watch;  // the video button
   const char* label;
   const char* art;
-  const char* item;   // BuyItem's name
+  const char* item;  // BuyItem's name
   int id;
   ShowPriceShop::TypeItem type;
   int videos;
@@ -65,13 +65,14 @@ void BuildItemPage(GameObject& page, PanelShopControl* control) {
   };
   for (int i = 0; i < 4; ++i) {
     const ItemColumn& c = columns[i];
-    GameObject* card = ui::Node(page, std::string("Card") + c.item, ui::Place::Centre({-405.0f + 270.0f * i, 0}, {250, 360}));
+    GameObject* card =
+        ui::Node(page, std::string("Card") + c.item, ui::Place::Centre({-405.0f + 270.0f * i, 0}, {250, 360}));
     card->AddComponent<Image>("")->color = CARD;
     ui::AddText(*card, "Name", ui::Place::Centre({0, 145}, {240, 40}), c.label, 28, INK);
     ui::AddImage(*card, "Icon", ui::Place::Centre({0, 80}, {80, 80}), c.art)->raycastTarget = false;
     ui::AddImage(*card, "CoinIcon", ui::Place::Centre({-55, 10}, {26, 34}), "coin")->raycastTarget = false;
-    Text* price = ui::AddText(*card, "TxtPrice", ui::Place::Centre({20, 10}, {120, 40}), "", 30, INK,
-                              TextAnchor::MiddleLeft);
+    Text* price =
+        ui::AddText(*card, "TxtPrice", ui::Place::Centre({20, 10}, {120, 40}), "", 30, INK, TextAnchor::MiddleLeft);
     Button* buy = ui::AddButton(*card, c.buy, ui::Place::Centre({0, -55}, {200, 54}), "Buy");
     buy->gameObject()->tag = "buy";
     const std::string name = c.item;
@@ -124,14 +125,16 @@ SkinShop* BuildSkinPage(GameObject& page, PanelShopControl* control) {
     skin->totalWatch = o.videos;
     skin->allBullets = i == SkinShop::ALL_BULLETS_ID;
 
-    Button* coins = ui::AddButton(*card, "BtnSkinCoins" + std::to_string(i), ui::Place::Centre({0, -15}, {150, 50}), "");
+    Button* coins =
+        ui::AddButton(*card, "BtnSkinCoins" + std::to_string(i), ui::Place::Centre({0, -15}, {150, 50}), "");
     coins->gameObject()->tag = "buy";
     ui::AddImage(*coins->gameObject(), "CoinIcon", ui::Place::At({0, 0.5f}, {24, 2}, {22, 30}), "coin")->raycastTarget =
         false;
     skin->txtCoins = ui::AddText(*coins->gameObject(), "TxtCoins", ui::Place::Centre({14, 0}, {100, 50}), "", 24);
     skin->btnCoins = coins->gameObject();
     Button* video = nullptr;
-    skin->txtWatch = VideoButton(*card, "BtnSkinVideo" + std::to_string(i), ui::Place::Centre({0, -80}, {150, 50}), &video);
+    skin->txtWatch =
+        VideoButton(*card, "BtnSkinVideo" + std::to_string(i), ui::Place::Centre({0, -80}, {150, 50}), &video);
     skin->btnReward = video->gameObject();
 
     Ref<SkinShop> s(skin);
@@ -139,7 +142,8 @@ SkinShop* BuildSkinPage(GameObject& page, PanelShopControl* control) {
     OnClick(video, control, [s](PanelShopControl& p) { p.BuySkinReward(s.get()); });
 
     if (!skin->allBullets) {
-      Button* use = ui::AddButton(*card, "BtnUseSkin" + std::to_string(i), ui::Place::Centre({0, -40}, {150, 50}), "Use");
+      Button* use =
+          ui::AddButton(*card, "BtnUseSkin" + std::to_string(i), ui::Place::Centre({0, -40}, {150, 50}), "Use");
       Image* using_ = ui::AddImage(*card, "SkinInUse" + std::to_string(i), ui::Place::Centre({0, -40}, {150, 50}), "",
                                    Color::FromBytes(70, 160, 80, 230));
       ui::AddText(*using_->gameObject(), "Text", ui::Place::Fill(), "In use", 24);
@@ -197,11 +201,11 @@ ShopParts BuildShopPanel(GameObject& parent, const std::string& name) {
                 {"fire_flower", "TxtBomb", &PanelShopControl::txtBomb}};
   for (int i = 0; i < 3; ++i) {
     const float x = -300.0f + 300.0f * i;
-    ui::AddImage(*panel, std::string("Icon") + totals[i].text, ui::Place::Centre({x - 60, 212}, {40, 40}), totals[i].art)
+    ui::AddImage(*panel, std::string("Icon") + totals[i].text, ui::Place::Centre({x - 60, 212}, {40, 40}),
+                 totals[i].art)
         ->raycastTarget = false;
-    control->*totals[i].field =
-        ui::AddText(*panel, totals[i].text, ui::Place::Centre({x + 30, 212}, {130, 44}), "0", 32, INK,
-                    TextAnchor::MiddleLeft);
+    control->*totals[i].field = ui::AddText(*panel, totals[i].text, ui::Place::Centre({x + 30, 212}, {130, 44}), "0",
+                                            32, INK, TextAnchor::MiddleLeft);
   }
 
   // The tabs, each with its highlight bar under it.
@@ -219,8 +223,8 @@ ShopParts BuildShopPanel(GameObject& parent, const std::string& name) {
     Button* tab = ui::AddButton(*panel, tabRow[i].button, ui::Place::Centre({x, 150}, {240, 54}), tabRow[i].label);
     auto show = tabRow[i].show;
     OnClick(tab, tabs, [show](UIShopController& t) { (t.*show)(); });
-    Image* bar = ui::AddImage(*panel, std::string(tabRow[i].button) + "Active", ui::Place::Centre({x, 117}, {200, 8}), "",
-                              Color::FromBytes(230, 90, 40));
+    Image* bar = ui::AddImage(*panel, std::string(tabRow[i].button) + "Active", ui::Place::Centre({x, 117}, {200, 8}),
+                              "", Color::FromBytes(230, 90, 40));
     bar->raycastTarget = false;
     tabs->*tabRow[i].mark = bar->gameObject();
   }
@@ -237,8 +241,8 @@ ShopParts BuildShopPanel(GameObject& parent, const std::string& name) {
   BuildItemPage(*items, control);
   tabs->ShowPanelItem();
 
-  Text* result = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -293}, {600, 26}), "", 24,
-                             Color::FromBytes(200, 40, 40));
+  Text* result =
+      ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -293}, {600, 26}), "", 24, Color::FromBytes(200, 40, 40));
   result->gameObject()->SetActive(false);
   control->txtResult = result;
   GameObject* notice = ui::Node(*panel, "NotLoadVideo", ui::Place::Centre({0, 0}, {640, 100}));

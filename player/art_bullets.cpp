@@ -26,8 +26,8 @@ void Register() {
   });
   // 2: the boomerang, a bent wooden blade.
   AddWorld("bullet_skin_2", 0.5f, 0.5f, [](Painter& p) {
-    std::vector<PointF> blade = {{0.05f, 0.12f}, {0.18f, 0.05f}, {0.27f, 0.3f}, {0.45f, 0.32f},
-                                 {0.44f, 0.45f}, {0.2f, 0.42f}};
+    std::vector<PointF> blade = {{0.05f, 0.12f}, {0.18f, 0.05f}, {0.27f, 0.3f},
+                                 {0.45f, 0.32f}, {0.44f, 0.45f}, {0.2f, 0.42f}};
     p.OutlinePolygon(blade, Color32::Hex(0xC8862E));
     p.Line(0.14f, 0.14f, 0.22f, 0.36f, 0.035f, Color32::Hex(0xF2C46A));
     p.Line(0.24f, 0.38f, 0.4f, 0.39f, 0.035f, Color32::Hex(0xF2C46A));

@@ -11,10 +11,10 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/AchievementController.h"
@@ -121,7 +121,8 @@ TEST_F(Shop, BuyItemChargesTheShownPriceOnlyWhenTheCoinsCoverIt) {
   shop::ShopParts parts = Open();
   PanelShopControl& s = *parts.control;
   for (const BuyCase& c : cases) {
-    SCOPED_TRACE(std::string(c.item) + " with price " + std::to_string(c.offset) + (c.fromMenu ? " from the menu" : ""));
+    SCOPED_TRACE(std::string(c.item) + " with price " + std::to_string(c.offset) +
+                 (c.fromMenu ? " from the menu" : ""));
     GameData::AddCoin(-GameData::GetCoin());
     GameData::AddCoin(c.price + c.offset);
     GameData::buyShield = GameData::buyShowHidden = false;
@@ -134,9 +135,7 @@ TEST_F(Shop, BuyItemChargesTheShownPriceOnlyWhenTheCoinsCoverIt) {
 
     // The card shows the price the button charges.
     for (ShowPriceShop* card : parts.panel->GetComponentsInChildren<ShowPriceShop>(true))
-      if (card->id == c.cardId) {
-        EXPECT_EQ(card->txtCoins.get()->text, std::to_string(c.price));
-      }
+      if (card->id == c.cardId) { EXPECT_EQ(card->txtCoins.get()->text, std::to_string(c.price)); }
 
     s.BuyItem(c.item);
     PanelShopControl::evBuyCoinMenu.RemoveListener(menu);
@@ -155,9 +154,7 @@ TEST_F(Shop, BuyItemChargesTheShownPriceOnlyWhenTheCoinsCoverIt) {
     EXPECT_EQ(GameData::hasBuyItem, carried);
     EXPECT_EQ(GameData::curHaveMush, carried);
     EXPECT_EQ(GameData::curHaveShots, carried && item == "Flower");
-    if (c.fromMenu) {
-      EXPECT_EQ(menuHeard, c.sold ? 1 : 0);
-    }
+    if (c.fromMenu) { EXPECT_EQ(menuHeard, c.sold ? 1 : 0); }
   }
 }
 
@@ -233,9 +230,8 @@ TEST_F(Shop, TheCountDownShowsWholeSecondsAndRestartsAtTheRemoteHours) {
     double seconds;
     const char* text;
   };
-  const Case cases[] = {{0, "00:00:00"},        {0.6, "00:00:00"},     {59.5, "00:00:59"},
-                        {3599.9, "00:59:59"},   {64800, "18:00:00"},   {86399.999, "23:59:59"},
-                        {-3, "00:00:00"}};
+  const Case cases[] = {{0, "00:00:00"},     {0.6, "00:00:00"},       {59.5, "00:00:59"}, {3599.9, "00:59:59"},
+                        {64800, "18:00:00"}, {86399.999, "23:59:59"}, {-3, "00:00:00"}};
   for (const Case& c : cases) EXPECT_EQ(PanelShopControl::FormatCountDown(c.seconds), c.text) << c.seconds;
 
   SetRemote({{"free_gift_timer_duration_hours", int64_t{24}}});
@@ -291,8 +287,8 @@ TEST_F(Shop, SkinsSellForCoinsOrVideosAndOnlyOwnedOnesGoInUse) {
     w->StepSeconds(0.2f);
   }
   EXPECT_TRUE(boomerang->Owned());
-  EXPECT_EQ(boomerang->txtWatch.get()->text, std::to_string(boomerang->totalWatch) + "/" +
-                                                  std::to_string(boomerang->totalWatch));
+  EXPECT_EQ(boomerang->txtWatch.get()->text,
+            std::to_string(boomerang->totalWatch) + "/" + std::to_string(boomerang->totalWatch));
   (void)ads;
 
   s.SetSkin(boomerang);
@@ -373,6 +369,21 @@ TEST_F(Shop, TheSkinInUseBuildsTheHerosBulletPoolInALevel) {
   EXPECT_FALSE(gc.gShopPanel->activeSelf());
   EXPECT_EQ(Time::timeScale, 1.0f);
   EXPECT_EQ(gc.gameState, GameController::RUNNING);
+}
+
+TEST_F(Shop, OpenedFromThePauseMenuTheShopClosesBackIntoIt) {
+  GameController& gc = StartLevel(3);
+  PassBanner();
+  gc.CallPauseEvent();
+  ASSERT_TRUE(w->Tap("BtnShopPause"));
+  EXPECT_TRUE(gc.gShopPanel->activeSelf());
+  EXPECT_EQ(GameData::sceneName, "pause");
+  ASSERT_TRUE(w->Tap("BtnCloseShop"));
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  EXPECT_EQ(gc.gameState, GameController::PAUSE);
+  EXPECT_TRUE(gc.panelPause->activeSelf());
+  ASSERT_TRUE(w->Tap("BtnResume"));
+  EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
 TEST_F(Shop, TheReviveCountdownWaitsWhileTheShopIsOpenAndGoesOnAfterItsClose) {
