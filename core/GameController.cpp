@@ -20,6 +20,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "frontend/PanelShopControl.h"
 #include "frontend/UIGameController.h"
 #include "player/FunctionItem.h"
 #include "player/PlayerDie.h"
@@ -78,16 +79,40 @@ void GameController::Awake() {
 }
 
 void GameController::OnDestroy() {
+  PanelShopControl::evBuyItem.RemoveListener(shopItemListener_);
+  PanelShopControl::evBuyCoin.RemoveListener(shopCoinListener_);
+  PanelShopControl::evBuyResult.RemoveListener(shopResultListener_);
   SceneSingleton::Clear(this, Instance);
 }
 
 void GameController::OnEnable() {
+  // The HUD hears the shop's purchases and shows its result messages.
+  PanelShopControl::evBuyItem.RemoveListener(shopItemListener_);
+  PanelShopControl::evBuyCoin.RemoveListener(shopCoinListener_);
+  PanelShopControl::evBuyResult.RemoveListener(shopResultListener_);
+  Ref<GameController> self(this);
+  shopItemListener_ = PanelShopControl::evBuyItem.AddListener([self] {
+    if (GameController* g = self.get())
+      if (UIGameController* hud = g->ui.get()) hud->PanelShopControl_evBuyItem();
+  });
+  shopCoinListener_ = PanelShopControl::evBuyCoin.AddListener([self](int amount) {
+    if (GameController* g = self.get())
+      if (UIGameController* hud = g->ui.get()) hud->PanelShopControl_evBuyCoin(amount);
+  });
+  shopResultListener_ = PanelShopControl::evBuyResult.AddListener([self](std::string message) {
+    if (GameController* g = self.get())
+      if (UIGameController* hud = g->ui.get()) hud->ShowTextResult(message);
+  });
   // The shop's coin label shows the short coin text.
   if (UIGameController* hud = ui.get(); hud && hud->txtShopCoins)
     hud->txtShopCoins->SetText(GameData::RECoin(GameData::GetCoin()));
 }
 
 void GameController::OnDisable() {
+  PanelShopControl::evBuyItem.RemoveListener(shopItemListener_);
+  PanelShopControl::evBuyCoin.RemoveListener(shopCoinListener_);
+  PanelShopControl::evBuyResult.RemoveListener(shopResultListener_);
+  shopItemListener_ = shopCoinListener_ = shopResultListener_ = 0;
   if (BGSounds::Instance) BGSounds::Instance->Stop();
 }
 

@@ -109,4 +109,6 @@ class GameController : public engine::Behaviour {
   bool hurryStarted_ = false;
   bool timeUp_ = false;
   bool subscribed_ = false;
+  // The shop's announcements the HUD hears while this controller is enabled.
+  int shopItemListener_ = 0, shopCoinListener_ = 0, shopResultListener_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "frontend/ButtonMenu.h"
 
+#include "frontend/PanelShopControl.h"
 #include "core/GameData.h"
 #include "engine/app/Application.h"
 #include "engine/clock/Clock.h"
@@ -47,7 +48,25 @@ void ButtonMenu::Start() {
   }
 }
 
-void ButtonMenu::OnEnable() { RefreshCoins(); }
+void ButtonMenu::OnEnable() {
+  RefreshCoins();
+  OnDisable();
+  Ref<ButtonMenu> self(this);
+  shopCoinListener_ = PanelShopControl::evBuyCoinMenu.AddListener([self](int) {
+    if (ButtonMenu* m = self.get()) m->RefreshCoins();
+  });
+  shopCloseListener_ = PanelShopControl::evCloseShop.AddListener([self] {
+    if (ButtonMenu* m = self.get()) m->Close_Shop();
+  });
+}
+
+void ButtonMenu::OnDisable() {
+  PanelShopControl::evBuyCoinMenu.RemoveListener(shopCoinListener_);
+  PanelShopControl::evCloseShop.RemoveListener(shopCloseListener_);
+  shopCoinListener_ = shopCloseListener_ = 0;
+}
+
+void ButtonMenu::OnDestroy() { OnDisable(); }
 
 void ButtonMenu::RefreshCoins() {
   if (Text* t = txtCoin.get()) t->text = GameData::RECoin(GameData::GetCoin());

@@ -20,6 +20,8 @@ class ButtonMenu : public engine::Behaviour {
 
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
   void ButtonPlay();
   void ButtonSetting();
@@ -36,4 +38,8 @@ class ButtonMenu : public engine::Behaviour {
   void Hack();
   void AddBonusCoins();
   void RefreshCoins();
+
+ private:
+  // The shop's announcements this menu listens to while enabled.
+  int shopCoinListener_ = 0, shopCloseListener_ = 0;
 };

@@ -73,6 +73,12 @@ class UIGameController : public engine::Behaviour {
   void ShowTextResult(const std::string& message);
   void PanelShopControl_evBuyItem();
   void PanelShopControl_evBuyCoin(int amount);
+  // The shop's hooks: a shield bought shows the shield button; the bullet
+  // skin in use shows in imgSkin (one sprite name per skin in spritesSkin).
+  void ActiveBuyShield();
+  void SetImgSkin();
+  engine::Ref<engine::Image> imgSkin;
+  std::vector<std::string> spritesSkin;
 
   // Seconds left on the revive countdown.
   float timeLeft() const { return time_; }

@@ -15,6 +15,8 @@
 //   event block brick bounce   (brick or question, then what the bump did)
 //   event level_end 1 win
 //   event level_complete 1     (the level-complete path ran)
+// and each purchase in the shop, with the coins it took:
+//   event buy flower 300       (mush, flower, shield, showhidden, skin<n>)
 // and, at the orderly quit, the state the run ends in:
 //   event end frame 1500 hero 41.250 -2.650 NORMAL game_state RUNNING score 0 coins 2 coin_total 2
 #include <functional>

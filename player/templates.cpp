@@ -356,18 +356,19 @@ void BuildMush(GameObject& root) {
 // --- bullets, by skin: 0, 3 and 4 hop along the ground, 1 flies straight in
 // pairs, 2 is the boomerang ----------------------------------------------------
 
-void BulletBody(GameObject& root, bool gravity) {
+// Each skin flies with its own sprite, "bullet_skin_<n>".
+void BulletBody(GameObject& root, bool gravity, int skin) {
   root.tag = Tags::BULLET;
   root.layer = Layers::BULLET;
   auto* rb = root.AddComponent<RigidBody>();
   rb->bodyType = gravity ? BodyType::Dynamic : BodyType::Kinematic;
   rb->gravityScale = gravity ? 2 : 0;
   rb->constraints = RigidbodyConstraints::FreezeRotation;
-  ItemSprite(root, "fireball");
+  ItemSprite(root, ("bullet_skin_" + std::to_string(skin)).c_str());
 }
 
-void BuildHoppingBullet(GameObject& root) {
-  BulletBody(root, true);
+void BuildHoppingBullet(GameObject& root, int skin) {
+  BulletBody(root, true, skin);
   auto* c = root.AddComponent<CircleCollider>(0.18f);
   c->material.friction = 0;
   auto* b = root.AddComponent<BulletBomb>();
@@ -375,7 +376,7 @@ void BuildHoppingBullet(GameObject& root) {
 }
 
 void BuildStraightBullet(GameObject& root) {
-  BulletBody(root, false);
+  BulletBody(root, false, 1);
   root.AddComponent<CircleCollider>(0.18f)->isTrigger = true;
   auto* b = root.AddComponent<BulletExa>();
   b->id = 1;
@@ -383,7 +384,7 @@ void BuildStraightBullet(GameObject& root) {
 }
 
 void BuildBoomerang(GameObject& root) {
-  BulletBody(root, false);
+  BulletBody(root, false, 2);
   root.AddComponent<CircleCollider>(0.22f)->isTrigger = true;
   auto* b = root.AddComponent<Boomerang>();
   b->id = Bullet::BOOMERANG_ID;
@@ -392,11 +393,11 @@ void BuildBoomerang(GameObject& root) {
 }
 
 const bool registered = [] {
-  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("0"), BuildHoppingBullet);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("0"), [](GameObject& g) { BuildHoppingBullet(g, 0); });
   Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("1"), BuildStraightBullet);
   Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("2"), BuildBoomerang);
-  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("3"), BuildHoppingBullet);
-  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("4"), BuildHoppingBullet);
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("3"), [](GameObject& g) { BuildHoppingBullet(g, 3); });
+  Resources::RegisterTemplate(BULLET_TEMPLATE + std::string("4"), [](GameObject& g) { BuildHoppingBullet(g, 4); });
   Resources::RegisterTemplate(COIN_TEMPLATE, BuildCoin);
   Resources::RegisterTemplate(LEVEL_STAR_TEMPLATE, BuildLevelStar);
   Resources::RegisterTemplate(MUSH_TEMPLATE, BuildMush);

@@ -14,6 +14,8 @@
 #include "frontend/ButtonMenu.h"
 #include "frontend/ElementAchieve.h"
 #include "frontend/MenuHelpers.h"
+#include "frontend/AllBulletsPack.h"
+#include "frontend/ShopPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UiFactory.h"
 #include "scenes/SceneNames.h"
@@ -148,18 +150,12 @@ void BuildMainMenu() {
     if (std::string(r.button) == "BtnDaily") notify->objNotiDaily = Badge(*b->gameObject());
     if (std::string(r.button) == "BtnFreeGift") notify->objNotiFreeGift = Badge(*b->gameObject());
   }
-  host->panelAllBulletsPack = ui::AddStandInPanel(*canvasObj, "PanelAllBullets", "All bullets");
+  // The shop; closing it tells the menu, which shows its own canvas again.
+  shop::ShopParts shopParts = shop::BuildShopPanel(*canvasObj);
+  menu->gShop = shopParts.panel;
+  host->panelAllBulletsPack = shop::BuildAllBulletsPack(*canvasObj, shopParts.allBulletsCard)->gameObject();
   host->panelComingSoon = ui::AddStandInPanel(*canvasObj, "PanelComingSoon", "Coming soon");
   host->panelShowCongra = ui::AddStandInPanel(*canvasObj, "PanelCongratulation", "Congratulations");
-
-  // The shop (its own screen comes later).
-  GameObject* shopPanel = ui::AddStandInPanel(*canvasObj, "ShopPanel", "Shop");
-  menu->gShop = shopPanel;
-  for (Transform* child : shopPanel->transform()->children()) {
-    if (child->gameObject()->name != "BtnCloseShopPanel") continue;
-    child->gameObject()->name = "BtnCloseShop";
-    OnClick(child->gameObject()->GetComponent<Button>(), menu, &ButtonMenu::Close_Shop);
-  }
 
   // Settings: the volumes and the two switches.
   GameObject* setting = ui::Node(*canvasObj, "PanelSetting", ui::Place::Fill());

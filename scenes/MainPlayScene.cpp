@@ -8,6 +8,8 @@
 
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "frontend/PanelShopControl.h"
+#include "frontend/ShopPanel.h"
 #include "frontend/LevelComplete.h"
 #include "level/LoadLevelObject.h"
 #include "frontend/PrepareStart.h"
@@ -151,6 +153,11 @@ void BuildMainPlay() {
   Action(*pausePanel, "BtnRestart", {0, -10}, "Restart", &GameController::CallReStartGame);
   Action(*pausePanel, "BtnMap", {0, -100}, "Map", &GameController::CallShowMapMenu);
   Action(*pausePanel, "BtnSetting", {0, -190}, "Settings", &GameController::CallShowSetting);
+  Button* pauseShop = ui::AddButton(*pausePanel, "BtnShopPause", ui::Place::Centre({255, 80}, {170, 70}), "Shop");
+  Ref<GameController> pauseGc(gc);
+  pauseShop->onClick.AddListener([pauseGc] {
+    if (GameController* g = pauseGc.get()) g->CallShowShop("pause");
+  });
   gc->panelPause = pausePanel;
 
   GameObject* over = Panel(*dialogs, "PanelGameOver");
@@ -232,12 +239,11 @@ void BuildMainPlay() {
   Action(*setting, "BtnCloseSetting", {0, -160}, "Close", &GameController::CloseSetting);
   gc->panelSetting = setting;
 
-  // The in-level shop: for now a panel that opens and closes.
-  GameObject* shop = Panel(*dialogs, "ShopPanel");
-  ui::AddText(*shop, "Title", ui::Place::Centre({0, 180}, {600, 80}), "SHOP", 48);
-  hud->txtShopCoins = ui::AddText(*shop, "TxtShopCoins", ui::Place::Centre({0, 80}, {400, 50}), "", 32);
-  Action(*shop, "BtnCloseShop", {0, -160}, "Close", &GameController::CloseShopPanel);
-  gc->gShopPanel = shop;
+  // The in-level shop over the paused level; its close button goes through
+  // the level controller's close path too.
+  shop::ShopParts shopParts = shop::BuildShopPanel(*dialogs);
+  hud->txtShopCoins = shopParts.control->txtCoinDisplay;
+  gc->gShopPanel = shopParts.panel;
 
   GameObject* loading = Panel(*dialogs, "PanelLoading");
   ui::AddText(*loading, "Text", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 40);

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "frontend/LevelLoadController.h"
 #include "frontend/MapScroll.h"
+#include "frontend/ShopPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UIMapController.h"
 #include "frontend/UiFactory.h"
@@ -90,7 +91,7 @@ void BuildMapMenu() {
 
   Text* loading = ui::AddText(*canvasObj, "TxtLoading", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 48);
   map->txtLoading = loading;
-  map->gShopCanvas = ui::AddStandInPanel(*canvasObj, "ShopPanel", "Shop");
+  map->gShopCanvas = shop::BuildShopPanel(*canvasObj).panel;
   map->panelLeaderboard = ui::AddStandInPanel(*canvasObj, "LeaderboardPanel", "Leaderboard");
   host->panelDaily = ui::AddStandInPanel(*canvasObj, "PanelDaily", "Daily reward");
   Text* failed = ui::AddText(*canvasObj, "TxtShowRewardedFailed", ui::Place::Centre({0, 250}, {800, 100}), "", 36);
