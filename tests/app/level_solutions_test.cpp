@@ -7,6 +7,7 @@
 #include "tests/player/event_lines.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -51,7 +52,9 @@ TEST_P(LevelSolution, WinsTheLevelFromItsStart) {
   const int level = GetParam();
   const fs::path script = SOLUTIONS / ("Level" + std::to_string(level) + ".input");
   ASSERT_TRUE(fs::exists(script)) << "no winning script for level " << level << ": run tamso_find_solution";
-  const fs::path dir = fs::temp_directory_path() / ("tamso-solution-" + std::to_string(level));
+  // A folder of this process's own, so runs side by side never share a save.
+  const fs::path dir =
+      fs::temp_directory_path() / ("tamso-solution-" + std::to_string(getpid()) + "-" + std::to_string(level));
   fs::remove_all(dir);
   fs::create_directories(dir);
   {
