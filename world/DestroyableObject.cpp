@@ -71,7 +71,7 @@ void DestroyableObject::OnTriggerEnter(Collider* other) {
     auto* hero = g.GetComponent<TamsoPlayerController>();
     if (!hero || hero->immotal || hero->IsDead()) return;
     if (!GameData::playerHasMush) {
-      if (PlayerDie* die = hero->playerDie.get()) die->Die(gameObject()->name.empty() ? "rolling" : gameObject()->name);
+      if (PlayerDie* die = hero->playerDie.get()) die->Die("rolling");
       return;
     }
     Physics::IgnoreLayerCollision(TamsoPlayerController::LAYER_HERO, Layers::CONTACT_HAZARD, true);

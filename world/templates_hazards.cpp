@@ -110,6 +110,7 @@ GameObject* TrapPiece(GameObject& parent, const std::string& name, Vec3 local, i
 void BuildTrap(GameObject& root) {
   root.layer = Layers::CONTACT_HAZARD;
   Sprite(root, "hazard_spikes", "Platform");
+  Kinematic(root);  // so a hero standing still on it is seen too
   BoxTrigger(root, {0.9f, 0.4f}, {0, -0.25f});
   root.AddComponent<Trap>();
 }
@@ -239,6 +240,7 @@ void BuildFireGun(GameObject& root) {
   ps->emission.rateOverTime = 60;
   ps->emission.enabled = false;
   ps->playOnAwake = true;
+  Kinematic(*fire);  // a flame coming on over a hero standing still burns him too
   BoxTrigger(*fire, {0.5f, 2.0f}, {0, 1.05f});
   KillsAs(root, "fire_gun");
   root.AddComponent<Gun>();
