@@ -26,8 +26,6 @@ void DestroyableObject::Start() {
 }
 
 void DestroyableObject::Fade(float seconds) {
-  if (fading_) return;  // one fade: a second one would not end it any sooner
-  fading_ = true;
   GameData::FadeTo(0, seconds, gameObject());
   if (seconds <= 0) gameObject()->SetActive(false);
 }
@@ -44,6 +42,10 @@ void DestroyableObject::Update() {
   const bool leftOfController = gc && transform()->position().x < gc->transform()->position().x;
   if (snowball && !leftOfController) return;
   if (auto* a = GetComponent<MapObjectActive>()) a->isActive = true;
+  // One fade from the first such frame: starting it again every frame would
+  // not end it any sooner.
+  if (fading_) return;
+  fading_ = true;
   Fade(FADE_TIME);
 }
 
@@ -64,7 +66,6 @@ void DestroyableObject::OnTriggerEnter(Collider* other) {
   } else if (g.tag == Tags::TRUNK) {
     gameObject()->SetActive(false);
   } else if (g.tag == Tags::CAMERA_BORDER) {
-    fading_ = false;
     Fade(0);
   } else if (g.tag == Tags::PLAYER) {
     if (GameData::playerHasSheild) return;
