@@ -194,6 +194,22 @@ TEST(SeaBomb, ABulletSetsItOffAndItIsGoneASecondLater) {
   EXPECT_FALSE(bomb);
 }
 
+TEST(Icicle, HiddenUntilTheHeroComesNearThenFallsASecondLater) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("icicle", {3, 3, 0});
+  auto* body = g->GetComponent<RigidBody>();
+  w.StepSeconds(2);
+  EXPECT_FALSE(g->GetComponent<SpriteRenderer>()->enabled());
+  EXPECT_FALSE(g->GetComponent<Collider>()->enabled());
+  g->transform()->SetPosition(w.pos() + Vec3{0.5f, 3, 0});
+  w.StepSeconds(0.9f);
+  EXPECT_TRUE(g->GetComponent<SpriteRenderer>()->enabled());
+  EXPECT_TRUE(g->GetComponent<Collider>()->enabled());
+  EXPECT_EQ(body->bodyType, BodyType::Kinematic);
+  w.StepSeconds(0.2f);
+  EXPECT_EQ(body->bodyType, BodyType::Dynamic);
+}
+
 TEST(Laser, ItsEndStopsAtTheMapAndKeepsSweepingLeft) {
   hazardtest::HazardWorld w;
   GameObject* g = w.Place("laser", {5, 3, 0});  // clear of the hero, over the ground
