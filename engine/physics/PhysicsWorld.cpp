@@ -895,6 +895,9 @@ void PhysicsWorld::SyncCollider(ColliderRec* c) {
         fd.shape = &s.chainBack;
         c->back = b->body->CreateFixture(&fd);
       }
+      // Box2D updates no contact between two sleepers: a collider switched on
+      // over a resting body would never meet it.
+      if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
     }
     b->massDirty = true;
     return;

@@ -142,8 +142,8 @@ TEST_F(LevelBuildingTest, ChainMarkersGetAChainTurningByTheirBossNumber) {
     const char* health;
     float speed;  // of the one chain on the enemy
   } cases[] = {
-      {"chain3", "", 90},
-      {"chain3", "1", -90},       // a boss number turns it the other way
+      {"chain3", "", 60},
+      {"chain3", "1", -60},       // a boss number turns it the other way
       {"chain3_fixed", "", 40},   // the template's own chain stays as it is
       {"chain3_fixed", "1", 40},
   };

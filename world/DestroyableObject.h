@@ -1,0 +1,28 @@
+#pragma once
+// A rolling object (a log, a snowball) or a falling egg: it rolls at 3.5
+// units a second and fades out 2.2 s after it starts (a snowball only once it
+// is left of the level controller); a hero bullet drops it; touching it hurts
+// the hero (invincible or shielded: nothing; small: death; big: small and
+// invincible, passing through it while he blinks).
+#include "engine/core/Behaviour.h"
+
+class DestroyableObject : public engine::Behaviour {
+ public:
+  static constexpr float ROLL_SPEED = 3.5f;
+  static constexpr float FADE_TIME = 2.2f;
+  static constexpr float HIT_FADE_TIME = 0.5f;
+  static constexpr float HIT_GRAVITY = 1.5f;
+
+  bool isEgg = false;   // falls under gravity and does not roll
+  bool isBone = false;  // only scenery
+  float vDir = 1;       // above 0 rolls left, else right
+  bool isFallDown = false;
+
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(engine::Collider* other) override;
+
+ private:
+  bool fading_ = false;
+  void Fade(float seconds);
+};
