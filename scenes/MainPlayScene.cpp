@@ -19,12 +19,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AchievementController.h"
 #include "frontend/HudParts.h"
+#include "frontend/PopupMission.h"
 #include "frontend/UIGameController.h"
 #include "scenes/SceneNames.h"
+#include "services/ShowHideBannerController.h"
 
 using namespace engine;
 
@@ -39,6 +42,39 @@ GameObject* Panel(GameObject& canvas, const std::string& name, Vec2 size = {760,
   ui::AddImage(*p, "Shade", ui::Place::Fill(), "", Color::FromBytes(0, 0, 0, 140));
   ui::AddImage(*p, "Frame", ui::Place::Centre({0, 0}, size), "ui_panel", PANEL_COLOR);
   p->SetActive(false);
+  return p;
+}
+
+// The ad banner is up while a panel with isShowOnEnable is open and down
+// while one without it is.
+void BannerWhileOpen(GameObject& panel, bool up) { panel.AddComponent<ShowHideBannerController>()->isShowOnEnable = up; }
+
+// The level-start popup: the level number and the two mission targets, in
+// the band between the star row and the "GET READY" banner.
+GameObject* BuildPopupMission(GameObject& canvas) {
+  GameObject* p = ui::Node(canvas, "PopupMission", ui::Place::At({0.5f, 1}, {0, -182}, {560, 150}));
+  p->SetActive(false);
+  auto* popup = p->AddComponent<PopupMission>();
+  Image* bg = ui::AddImage(*p, "BgPanelmission", ui::Place::Fill(), "ui_panel", PANEL_COLOR);
+  popup->bgPanelmission = bg->gameObject();
+  ui::AddText(*p, "LblLevel", ui::Place::At({0, 0.5f}, {80, 26}, {140, 40}), "LEVEL", 28);
+  popup->txtLevel = ui::AddText(*p, "TxtLevel", ui::Place::At({0, 0.5f}, {80, -20}, {140, 56}), "", 44);
+  GameObject* mission = ui::Node(*p, "MissionOnly", ui::Place::Fill());
+  popup->gMissionOnly = mission;
+  ui::AddText(*mission, "LblMission", ui::Place::At({0, 1}, {300, -28}, {260, 36}), "MISSION", 28);
+  popup->imgM1 = ui::AddImage(*mission, "ImgM1", ui::Place::At({0, 0}, {200, 52}, {56, 56}), "");
+  popup->txtCoinMission = ui::AddText(*mission, "TxtM1", ui::Place::At({0, 0}, {262, 52}, {70, 44}), "", 30);
+  popup->imgM2 = ui::AddImage(*mission, "ImgM2", ui::Place::At({0, 0}, {340, 52}, {56, 56}), "");
+  popup->txtEnemyMission = ui::AddText(*mission, "TxtM2", ui::Place::At({0, 0}, {402, 52}, {70, 44}), "", 30);
+  GameObject* sale = ui::Node(*p, "HaveSaleOff", ui::Place::Fill());
+  ui::AddText(*sale, "LblSale", ui::Place::At({0, 1}, {300, -28}, {260, 36}), "SALE", 28);
+  sale->SetActive(false);
+  popup->gHaveSaleOff = sale;
+  Ref<PopupMission> self(popup);
+  Button* close = ui::AddButton(*p, "BtnCloseMission", ui::Place::At({1, 1}, {-28, -28}, {44, 44}), "X");
+  close->onClick.AddListener([self] {
+    if (PopupMission* m = self.get()) m->Close();
+  });
   return p;
 }
 
@@ -84,7 +120,15 @@ void BuildMainPlay() {
   ui::MakeCanvas(*canvasObj, 10);
   GameObject* gui = ui::Node(*canvasObj, "GameGUI", ui::Place::Fill());
   gc->gGameGUI = gui;
-  hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {160, -40}, {200, 50}), "0", 30);
+  ui::AddImage(*gui, "ImgCoin", ui::Place::At({0, 1}, {44, -40}, {30, 38}), "coin")->raycastTarget = false;
+  hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {130, -40}, {130, 50}), "0", 30);
+  // The coins a shot took, rising from under the coin total as it fades.
+  GameObject* coinsLose = ui::Node(*gui, "CoinsLose", ui::Place::At({0, 1}, {130, -66}, {110, 28}));
+  auto* coinsLoseAnim = coinsLose->AddComponent<Animator>(CoinsLoseAnimator());
+  coinsLose->AddComponent<CoinsLoseLook>();
+  ui::AddText(*coinsLose, "Minus", ui::Place::Centre({-16, 0}, {30, 28}), "-", 28, Color::FromBytes(255, 80, 60));
+  ui::AddImage(*coinsLose, "Coin", ui::Place::Centre({12, 0}, {20, 26}), "coin")->raycastTarget = false;
+  hud->objCoinsLose = coinsLoseAnim;
   hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {310, -40}, {160, 50}), "0", 30);
   // The level's stars, grey until collected.
   GameObject* starRow = ui::Node(*gui, "UIStar", ui::Place::At({0.5f, 1}, {0, -78}, {150, 40}));
@@ -128,7 +172,9 @@ void BuildMainPlay() {
   process->posStart = -220;
   process->posEnd = 220;
 
-  BuildMainPlayControls();
+  GameObject* controls = BuildMainPlayControls();
+  if (controls)
+    if (Transform* shield = controls->transform()->Find("Controls/BtnUseShield")) hud->useShield = shield->gameObject();
 
   // The dialogs and the banner: above the HUD and the touch controls.
   GameObject* dialogs = GameObject::Create("Dialogs");
@@ -143,6 +189,7 @@ void BuildMainPlay() {
   anim->SetEnabled(false);
   prepare->anim = anim;
   gc->gPrepareStart = banner;
+  hud->popupMission = BuildPopupMission(*dialogs);
 
   // --- panels ---
   GameObject* pausePanel = Panel(*dialogs, "PanelPause");
@@ -151,6 +198,7 @@ void BuildMainPlay() {
   Action(*pausePanel, "BtnRestart", {0, -10}, "Restart", &GameController::CallReStartGame);
   Action(*pausePanel, "BtnMap", {0, -100}, "Map", &GameController::CallShowMapMenu);
   Action(*pausePanel, "BtnSetting", {0, -190}, "Settings", &GameController::CallShowSetting);
+  BannerWhileOpen(*pausePanel, true);
   gc->panelPause = pausePanel;
 
   GameObject* over = Panel(*dialogs, "PanelGameOver");
@@ -158,6 +206,7 @@ void BuildMainPlay() {
   hud->txtLevelFaile = ui::AddText(*over, "TxtLevelFaile", ui::Place::Centre({0, 80}, {600, 60}), "", 36);
   Action(*over, "BtnRestartOver", {-140, -140}, "Retry", &GameController::CallReStartGame);
   Action(*over, "BtnMapOver", {140, -140}, "Map", &GameController::CallShowMapMenu);
+  BannerWhileOpen(*over, true);
   gc->panelGameOver = over;
   hud->txtDisPlay = ui::AddText(*gui, "TxtDisPlay", ui::Place::At({0.5f, 0.5f}, {0, 200}, {600, 60}), "", 36);
 
@@ -209,6 +258,7 @@ void BuildMainPlay() {
   Action(*content, "BtnRestartComplete", {0, -210}, "Replay", &GameController::CallReStartGame, {180, 70});
   gc->btnNext = Action(*content, "BtnNext", {200, -210}, "Play", &GameController::CallNextButton, {180, 70})
                     ->gameObject();
+  BannerWhileOpen(*complete, true);
   gc->panelComplete = complete;
   hud->panelLevelComplete = complete;
 
@@ -237,6 +287,7 @@ void BuildMainPlay() {
   ui::AddText(*shop, "Title", ui::Place::Centre({0, 180}, {600, 80}), "SHOP", 48);
   hud->txtShopCoins = ui::AddText(*shop, "TxtShopCoins", ui::Place::Centre({0, 80}, {400, 50}), "", 32);
   Action(*shop, "BtnCloseShop", {0, -160}, "Close", &GameController::CloseShopPanel);
+  BannerWhileOpen(*shop, false);
   gc->gShopPanel = shop;
 
   GameObject* loading = Panel(*dialogs, "PanelLoading");
