@@ -120,16 +120,22 @@ void BuildMainPlay() {
   ui::MakeCanvas(*canvasObj, 10);
   GameObject* gui = ui::Node(*canvasObj, "GameGUI", ui::Place::Fill());
   gc->gGameGUI = gui;
-  ui::AddImage(*gui, "ImgCoin", ui::Place::At({0, 1}, {44, -40}, {30, 38}), "coin")->raycastTarget = false;
-  hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {130, -40}, {130, 50}), "0", 30);
+  // The counters at top left, each text left-aligned beside its icon: the
+  // coins up to "999k" and the score up to six digits stay clear of the
+  // progress bar.
+  ui::AddImage(*gui, "ImgCoin", ui::Place::At({0, 1}, {34, -40}, {38, 38}), "ui_icon_coin")->raycastTarget = false;
+  hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {135, -40}, {150, 50}), "0", 30, Color::White(),
+                             TextAnchor::MiddleLeft);
+  ui::AddImage(*gui, "ImgScore", ui::Place::At({0, 1}, {236, -40}, {38, 38}), "ui_icon_score")->raycastTarget = false;
+  hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {329, -40}, {134, 50}), "0", 30, Color::White(),
+                              TextAnchor::MiddleLeft);
   // The coins a shot took, rising from under the coin total as it fades.
-  GameObject* coinsLose = ui::Node(*gui, "CoinsLose", ui::Place::At({0, 1}, {130, -66}, {110, 28}));
+  GameObject* coinsLose = ui::Node(*gui, "CoinsLose", ui::Place::At({0, 1}, {96, -66}, {60, 28}));
   auto* coinsLoseAnim = coinsLose->AddComponent<Animator>(CoinsLoseAnimator());
   coinsLose->AddComponent<CoinsLoseLook>();
   ui::AddText(*coinsLose, "Minus", ui::Place::Centre({-16, 0}, {30, 28}), "-", 28, Color::FromBytes(255, 80, 60));
-  ui::AddImage(*coinsLose, "Coin", ui::Place::Centre({12, 0}, {20, 26}), "coin")->raycastTarget = false;
+  ui::AddImage(*coinsLose, "Coin", ui::Place::Centre({12, 0}, {24, 24}), "ui_icon_coin")->raycastTarget = false;
   hud->objCoinsLose = coinsLoseAnim;
-  hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {310, -40}, {160, 50}), "0", 30);
   // The level's stars, grey until collected.
   GameObject* starRow = ui::Node(*gui, "UIStar", ui::Place::At({0.5f, 1}, {0, -78}, {150, 40}));
   auto* stars = starRow->AddComponent<UIStar>();
