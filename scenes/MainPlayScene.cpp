@@ -129,12 +129,13 @@ void BuildMainPlay() {
   ui::AddImage(*gui, "ImgScore", ui::Place::At({0, 1}, {236, -40}, {38, 38}), "ui_icon_score")->raycastTarget = false;
   hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {329, -40}, {134, 50}), "0", 30, Color::White(),
                               TextAnchor::MiddleLeft);
-  // The coins a shot took, rising from under the coin total as it fades.
-  GameObject* coinsLose = ui::Node(*gui, "CoinsLose", ui::Place::At({0, 1}, {96, -66}, {60, 28}));
+  // The coins a shot took: a red minus and a coin in the gap between the
+  // coin total and the score, floating up as they fade.
+  GameObject* coinsLose = ui::Node(*gui, "CoinsLose", ui::Place::At({0, 1}, {172, -40}, {60, 32}));
   auto* coinsLoseAnim = coinsLose->AddComponent<Animator>(CoinsLoseAnimator());
-  coinsLose->AddComponent<CoinsLoseLook>();
-  ui::AddText(*coinsLose, "Minus", ui::Place::Centre({-16, 0}, {30, 28}), "-", 28, Color::FromBytes(255, 80, 60));
-  ui::AddImage(*coinsLose, "Coin", ui::Place::Centre({12, 0}, {24, 24}), "ui_icon_coin")->raycastTarget = false;
+  coinsLose->AddComponent<CoinsLoseLook>()->rise = 18;
+  ui::AddText(*coinsLose, "Minus", ui::Place::Centre({-15, 2}, {28, 32}), "-", 40, Color::FromBytes(255, 70, 50));
+  ui::AddImage(*coinsLose, "Coin", ui::Place::Centre({13, 0}, {26, 26}), "ui_icon_coin")->raycastTarget = false;
   hud->objCoinsLose = coinsLoseAnim;
   // The level's stars, grey until collected.
   GameObject* starRow = ui::Node(*gui, "UIStar", ui::Place::At({0.5f, 1}, {0, -78}, {150, 40}));
