@@ -121,8 +121,8 @@ void BuildMainPlay() {
   GameObject* gui = ui::Node(*canvasObj, "GameGUI", ui::Place::Fill());
   gc->gGameGUI = gui;
   // The counters at top left, each text left-aligned beside its icon: the
-  // coins up to "999k" and the score up to six digits stay clear of the
-  // progress bar.
+  // coins up to "99999" (then "100k") and the score up to six digits stay
+  // clear of the progress bar.
   ui::AddImage(*gui, "ImgCoin", ui::Place::At({0, 1}, {34, -40}, {38, 38}), "ui_icon_coin")->raycastTarget = false;
   hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {135, -40}, {150, 50}), "0", 30, Color::White(),
                              TextAnchor::MiddleLeft);
@@ -131,7 +131,7 @@ void BuildMainPlay() {
                               TextAnchor::MiddleLeft);
   // The coins a shot took: a red minus and a coin in the gap between the
   // coin total and the score, floating up as they fade.
-  GameObject* coinsLose = ui::Node(*gui, "CoinsLose", ui::Place::At({0, 1}, {172, -40}, {60, 32}));
+  GameObject* coinsLose = ui::Node(*gui, "CoinsLose", ui::Place::At({0, 1}, {180, -40}, {60, 32}));
   auto* coinsLoseAnim = coinsLose->AddComponent<Animator>(CoinsLoseAnimator());
   coinsLose->AddComponent<CoinsLoseLook>()->rise = 18;
   ui::AddText(*coinsLose, "Minus", ui::Place::Centre({-15, 2}, {28, 32}), "-", 40, Color::FromBytes(255, 70, 50));
