@@ -66,7 +66,9 @@ void UIGameController::Start() {
     shieldPending_ = false;
     if (GameData::buyShield) ActiveBuyShield();
   }
-  if (GameData::canShowPopupMission) Show(popupMission, true);
+  // The mission popup opens once per level load asked for by the map or the
+  // next-level step; a revive's reload shows none.
+  if (GameData::canShowPopupMission && !GameData::hasUseRevival) Show(popupMission, true);
 }
 
 void UIGameController::Update() {

@@ -19,6 +19,7 @@ struct PopupCase {
   const char* name;
   int level;
   bool asked;    // the map asked for the popup
+  bool revived;  // the load is a revive's
   bool targets;  // the targets show
   const char* m1;
   const char* m2;
@@ -47,13 +48,15 @@ class MissionPopup : public level_testing::LevelTest, public ::testing::WithPara
 TEST_P(MissionPopup, OpensOnceAndShowsTheLevelsTargets) {
   const PopupCase& c = GetParam();
   GameData::canShowPopupMission = c.asked;
+  GameData::hasUseRevival = c.revived;
   GameController& gc = StartLevel(c.level);
   w->StepFrames(2);
   GameObject* popupObj = gc.ui.get()->popupMission.get();
   ASSERT_NE(popupObj, nullptr);
-  EXPECT_EQ(popupObj->activeSelf(), c.asked);
+  const bool opens = c.asked && !c.revived;
+  EXPECT_EQ(popupObj->activeSelf(), opens);
   EXPECT_FALSE(GameData::canShowPopupMission);
-  if (!c.asked) return;
+  if (!opens) return;
 
   auto* popup = popupObj->GetComponent<PopupMission>();
   EXPECT_EQ(popup->txtLevel.get()->text, std::to_string(c.level));
@@ -82,11 +85,12 @@ TEST_P(MissionPopup, OpensOnceAndShowsTheLevelsTargets) {
 }
 
 const PopupCase POPUPS[] = {
-    {"ALevelOfTheTable", 2, true, true, "bee", "turtle_walk1"},
-    {"TheWormLooksForTheBeetle", 7, true, true, "", "walker_walk1"},
-    {"PastTheTableNoTargets", 45, true, false, "", ""},
-    {"MissingFromTheTableNoTargets", 5, true, false, "", ""},
-    {"NotAskedForStaysShut", 2, false, false, "", ""},
+    {"ALevelOfTheTable", 2, true, false, true, "bee", "turtle_walk1"},
+    {"TheWormLooksForTheBeetle", 7, true, false, true, "", "walker_walk1"},
+    {"PastTheTableNoTargets", 45, true, false, false, "", ""},
+    {"MissingFromTheTableNoTargets", 5, true, false, false, "", ""},
+    {"NotAskedForStaysShut", 2, false, false, false, "", ""},
+    {"ARevivesReloadStaysShut", 2, true, true, false, "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MissionPopup, ::testing::ValuesIn(POPUPS),
