@@ -47,7 +47,9 @@ GameObject* Panel(GameObject& canvas, const std::string& name, Vec2 size = {760,
 
 // The ad banner is up while a panel with isShowOnEnable is open and down
 // while one without it is.
-void BannerWhileOpen(GameObject& panel, bool up) { panel.AddComponent<ShowHideBannerController>()->isShowOnEnable = up; }
+void BannerWhileOpen(GameObject& panel, bool up) {
+  panel.AddComponent<ShowHideBannerController>()->isShowOnEnable = up;
+}
 
 // The level-start popup: the level number and the two mission targets, in
 // the band between the star row and the "GET READY" banner.

@@ -63,9 +63,7 @@ TEST_P(ShieldButton, ShowsWhenBoughtAndPulsesOnItsTimetable) {
     at = when;
     EXPECT_EQ(pulse->enabled(), on) << "at " << when << " s";
     // At rest the button keeps its own size.
-    if (!on) {
-      EXPECT_EQ(button->transform()->localScale().x, 1);
-    }
+    if (!on) { EXPECT_EQ(button->transform()->localScale().x, 1); }
   }
   EXPECT_TRUE(button->activeSelf());
 }

@@ -33,7 +33,8 @@ class MissionPopup : public level_testing::LevelTest, public ::testing::WithPara
     LevelTest::SetUp();
     savedTable = GameData::dicEnemy;
     savedTotal = GameData::totalLevelMission;
-    GameData::dicEnemy = {{2, {2, "bee", 3, "turtle", 1}}, {7, {7, "worm", 4, "walker", 6}}, {45, {45, "bee", 1, "bee", 1}}};
+    GameData::dicEnemy = {
+        {2, {2, "bee", 3, "turtle", 1}}, {7, {7, "worm", 4, "walker", 6}}, {45, {45, "bee", 1, "bee", 1}}};
     GameData::totalLevelMission = 40;
   }
   void TearDown() override {
