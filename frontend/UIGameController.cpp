@@ -3,12 +3,16 @@
 #include <cctype>
 
 #include "core/EventDispatcher.h"
+#include "core/Helper.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/GameDataController.h"
 #include "core/SceneSingleton.h"
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/AchievementController.h"
@@ -58,6 +62,13 @@ void UIGameController::Start() {
   Show(imgShootingCoins, !GameData::playerCanShoot);
   if (Text* t = txtLevel.get()) t->text = std::to_string(GameData::level);
   ShowMission();
+  if (shieldPending_) {
+    shieldPending_ = false;
+    if (GameData::buyShield) ActiveBuyShield();
+  }
+  // The mission popup opens once per level load asked for by the map or the
+  // next-level step; a revive's reload shows none.
+  if (GameData::canShowPopupMission && !GameData::hasUseRevival) Show(popupMission, true);
 }
 
 void UIGameController::Update() {
@@ -67,6 +78,10 @@ void UIGameController::Update() {
 
 void UIGameController::OnEnable() {
   ResetVideoButtons();
+  if (GameData::buyShield) {
+    if (useShield) ActiveBuyShield();
+    else shieldPending_ = true;
+  }
   Ref<UIGameController> self(this);
   videoListener_ = EventDispatcherExtension::RegisterListener(this, EventID::VideoAvailable, [self](const std::any&) {
     if (UIGameController* h = self.get()) h->ResetVideoButtons();
@@ -86,6 +101,44 @@ void UIGameController::ResetVideoButtons() {
 
 void UIGameController::ShowCoins() {
   if (Text* t = txtCoin.get()) t->SetText(GameData::RECoin(GameData::GetCoin()));
+}
+
+void UIGameController::AnimCoinsLose() {
+  Animator* a = objCoinsLose.get();
+  if (!a) return;
+  a->gameObject()->SetActive(true);
+  a->SetBool("play", true);
+  // A second loss within the half second plays on from the latest one.
+  StopRoutine(coinsLose_);
+  Ref<Animator> anim(a);
+  coinsLose_ = StartRoutine(Helper::StartAction(
+      [anim] {
+        if (Animator* x = anim.get()) x->SetBool("play", false);
+      },
+      0.5f));
+}
+
+void UIGameController::ActiveBuyShield() {
+  Log::Info("GameData.level " + std::to_string(GameData::level));
+  GameObject* button = useShield.get();
+  if (!button) return;
+  button->SetActive(true);
+  Ref<Animator> anim(button->GetComponent<Animator>());
+  if (GameData::level % 10 != 0) {
+    auto animatorOn = [anim](bool on) {
+      return [anim, on] {
+        if (Animator* a = anim.get()) a->SetEnabled(on);
+      };
+    };
+    StartRoutine(Helper::StartAction(animatorOn(false), 3));
+    StartRoutine(Helper::StartAction(animatorOn(true), 20));
+    StartRoutine(Helper::StartAction(animatorOn(false), 23));
+  } else {
+    if (button->transform()->childCount() > 0)
+      if (auto* b = button->transform()->GetChild(0)->gameObject()->GetComponent<Button>()) b->SetInteractable(false);
+    if (auto* b = button->GetComponent<Button>()) b->SetInteractable(false);
+    if (Animator* a = anim.get()) a->SetEnabled(false);
+  }
 }
 
 void UIGameController::SetBtnShoot() { Show(imgShootingCoins, false); }
@@ -285,13 +338,15 @@ void UIGameController::ShowScore() {
   if (Text* t = txtScore.get()) t->text = std::to_string(int(GameData::scores));
 }
 
+std::string UIGameController::MissionSprite(std::string name) const {
+  if (name == "worm") name = "beetle_run1";
+  for (const std::string& s : imgEnemies)
+    if (s.find(name) != std::string::npos) return s;
+  return "";
+}
+
 void UIGameController::ShowMission() {
-  auto pick = [this](std::string name) -> std::string {
-    if (name == "worm") name = "beetle_run1";
-    for (const std::string& s : imgEnemies)
-      if (s.find(name) != std::string::npos) return s;
-    return "";
-  };
+  auto pick = [this](const std::string& name) { return MissionSprite(name); };
   auto it = GameData::dicEnemy.find(GameData::level);
   const std::string n1 = it != GameData::dicEnemy.end() ? it->second.nameM1 : "bee";
   const std::string n2 = it != GameData::dicEnemy.end() ? it->second.nameM2 : "bee";

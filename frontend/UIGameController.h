@@ -13,6 +13,7 @@
 #include "core/EventCallback.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Text;
 }  // namespace engine
@@ -32,6 +33,12 @@ class UIGameController : public engine::Behaviour {
   // The touch controls' pressed images, shown while their button is held.
   engine::Ref<engine::GameObject> imgLeft, imgRight, imgDown, imgJump, imgShoot;
   engine::Ref<engine::GameObject> imgShootingCoins;
+  // The coins-lost effect (its animator's bool "play").
+  engine::Ref<engine::Animator> objCoinsLose;
+  // The shield button, shown while a bought shield waits to be used.
+  engine::Ref<engine::GameObject> useShield;
+  // The level-start popup with the mission targets.
+  engine::Ref<engine::GameObject> popupMission;
   // The revive offer.
   engine::Ref<engine::Text> txtReviveCoins, txtTimeCountRevive, txtShowRewardedFailed;
   engine::Ref<engine::GameObject> revive, reviveFail, complete, completeFail;
@@ -48,6 +55,11 @@ class UIGameController : public engine::Behaviour {
 
   // Writes the saved coin total into txtCoin.
   void ShowCoins();
+  // Plays the coins-lost effect for 0.5 s of game time.
+  void AnimCoinsLose();
+  // Shows the shield button: on every tenth level it stays but cannot be
+  // pressed; elsewhere its animator rests at 3 s, runs at 20 s, rests at 23 s.
+  void ActiveBuyShield();
   void SetBtnShoot();
   void SetBtnNormalShoot();
   // The revive offer, 1 s after a game over; with no offer, the game-over panel.
@@ -70,12 +82,13 @@ class UIGameController : public engine::Behaviour {
   void CloseLeaderboard();
   void ShowScore();
   void ShowMission();
+  // The sprite of imgEnemies that shows a mission's enemy ("" when none).
+  std::string MissionSprite(std::string name) const;
   void ShowTextResult(const std::string& message);
   void PanelShopControl_evBuyItem();
   void PanelShopControl_evBuyCoin(int amount);
-  // The shop's hooks: a shield bought shows the shield button; the bullet
-  // skin in use shows in imgSkin (one sprite name per skin in spritesSkin).
-  void ActiveBuyShield();
+  // The shop's hook: the bullet skin in use shows in imgSkin (one sprite
+  // name per skin in spritesSkin).
   void SetImgSkin();
   engine::Ref<engine::Image> imgSkin;
   std::vector<std::string> spritesSkin;
@@ -98,5 +111,8 @@ class UIGameController : public engine::Behaviour {
   bool levelCompleted_ = false;
   bool reviveClosed_ = false;
   engine::RoutineHandle countdown_;
+  engine::RoutineHandle coinsLose_;
+  // A shield bought before the scene wired the button shows at start.
+  bool shieldPending_ = false;
   EventCallback videoListener_;
 };

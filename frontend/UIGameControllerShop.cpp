@@ -12,12 +12,6 @@
 
 using namespace engine;
 
-void UIGameController::ActiveBuyShield() {
-  Log::Info("GameData.level " + std::to_string(GameData::level));
-  for (UseItem* item : FindObjectsOfType<UseItem>(true))
-    if (item->id == UseItem::SHIELD) item->gameObject()->SetActive(true);
-}
-
 void UIGameController::SetImgSkin() {
   Image* img = imgSkin.get();
   if (!img) return;

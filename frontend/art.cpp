@@ -179,9 +179,35 @@ void RegisterMap() {
   }
 }
 
+// The HUD's counters: a coin seen face on beside the coin total, a cup
+// beside the score.
+void RegisterHud() {
+  const Color32 gold = Color32::Hex(0xFFC83A), goldDark = Color32::Hex(0xD08A1A);
+  AddWorld("ui_icon_coin", 0.7f, 0.7f, [=](Painter& p) {
+    p.OutlineCircle(0.35f, 0.35f, 0.32f, gold);
+    p.StrokeCircle(0.35f, 0.35f, 0.22f, 0.04f, goldDark);
+    p.FillRoundRect(0.31f, 0.2f, 0.08f, 0.3f, 0.04f, goldDark);
+    p.FillEllipse(0.22f, 0.22f, 0.05f, 0.08f, WHITE.WithAlpha(200));
+  });
+  AddWorld("ui_icon_score", 0.7f, 0.7f, [=](Painter& p) {
+    // Handles first, so the bowl's outline covers where they meet it.
+    p.StrokeEllipse(0.13f, 0.25f, 0.09f, 0.1f, 0.09f, INK);
+    p.StrokeEllipse(0.57f, 0.25f, 0.09f, 0.1f, 0.09f, INK);
+    p.StrokeEllipse(0.13f, 0.25f, 0.09f, 0.1f, 0.045f, gold);
+    p.StrokeEllipse(0.57f, 0.25f, 0.09f, 0.1f, 0.045f, gold);
+    p.OutlinePolygon(std::vector<PointF>{{0.12f, 0.06f}, {0.58f, 0.06f}, {0.5f, 0.34f}, {0.4f, 0.44f},
+                                         {0.3f, 0.44f}, {0.2f, 0.34f}},
+                     gold);
+    p.OutlineRect(0.3f, 0.44f, 0.1f, 0.1f, goldDark);
+    p.OutlineRoundRect(0.18f, 0.54f, 0.34f, 0.11f, 0.03f, goldDark);
+    p.FillEllipse(0.24f, 0.16f, 0.03f, 0.07f, WHITE.WithAlpha(200));
+  });
+}
+
 void Register() {
   RegisterUi();
   RegisterMap();
+  RegisterHud();
 }
 
 const Section section("frontend", Register);

@@ -26,6 +26,8 @@ void BtnAction::Shoot() {
     const bool paid = !GameData::playerCanShoot;
     if (!paid || GameData::GetCoin() >= TamsoPlayerController::ShootPrice()) {
       if (hero->isShootAgain) hero->StartRoutine(hero->CheckShootAgain(paid));
+    } else if (UIGameController* hud = UIGameController::instance) {
+      hud->AnimCoinsLose();  // too few coins: nothing flies
     }
   }
   ShowShootImage(true);

@@ -70,10 +70,17 @@ void Launch(GameObject& b, Transform* from, Vec3 fallback) {
 // Takes the price of one paid bullet; false when the coins do not cover it.
 bool Charge(bool paid, int price) {
   if (!paid) return true;
-  if (GameData::GetCoin() < price) return false;
+  UIGameController* hud = UIGameController::instance;
+  if (GameData::GetCoin() < price) {
+    if (hud) hud->AnimCoinsLose();
+    return false;
+  }
   GameData::AddCoin(-price);
   if (GameController* gc = GameController::Instance) gc->shootCoinsSpent += price;
-  if (UIGameController* hud = UIGameController::instance) hud->ShowCoins();
+  if (hud) {
+    hud->ShowCoins();
+    hud->AnimCoinsLose();
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/CloundMap.h"
 #include "core/Layers.h"
 #include "core/MapHidden.h"
+#include "frontend/HudParts.h"
 #include "frontend/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -271,6 +272,11 @@ void BuildControls(GameObject& root) {
       else if (id == UseItem::BOMB) u->UseBomb();
       else u->UseShield();
     });
+    if (it.id == UseItem::SHIELD) {
+      // The HUD times this pulse when it shows the bought shield.
+      b->AddComponent<Animator>(ShieldButtonAnimator());
+      b->AddComponent<AnimatorPulse>();
+    }
     b->SetActive(it.id != UseItem::SHIELD || GameData::buyShield);
   }
 }

@@ -21,12 +21,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AchievementController.h"
 #include "frontend/HudParts.h"
+#include "frontend/PopupMission.h"
 #include "frontend/UIGameController.h"
 #include "scenes/SceneNames.h"
+#include "services/ShowHideBannerController.h"
 
 using namespace engine;
 
@@ -41,6 +44,41 @@ GameObject* Panel(GameObject& canvas, const std::string& name, Vec2 size = {760,
   ui::AddImage(*p, "Shade", ui::Place::Fill(), "", Color::FromBytes(0, 0, 0, 140));
   ui::AddImage(*p, "Frame", ui::Place::Centre({0, 0}, size), "ui_panel", PANEL_COLOR);
   p->SetActive(false);
+  return p;
+}
+
+// The ad banner is up while a panel with isShowOnEnable is open and down
+// while one without it is.
+void BannerWhileOpen(GameObject& panel, bool up) {
+  panel.AddComponent<ShowHideBannerController>()->isShowOnEnable = up;
+}
+
+// The level-start popup: the level number and the two mission targets, in
+// the band between the star row and the "GET READY" banner.
+GameObject* BuildPopupMission(GameObject& canvas) {
+  GameObject* p = ui::Node(canvas, "PopupMission", ui::Place::At({0.5f, 1}, {0, -182}, {560, 150}));
+  p->SetActive(false);
+  auto* popup = p->AddComponent<PopupMission>();
+  Image* bg = ui::AddImage(*p, "BgPanelmission", ui::Place::Fill(), "ui_panel", PANEL_COLOR);
+  popup->bgPanelmission = bg->gameObject();
+  ui::AddText(*p, "LblLevel", ui::Place::At({0, 0.5f}, {80, 26}, {140, 40}), "LEVEL", 28);
+  popup->txtLevel = ui::AddText(*p, "TxtLevel", ui::Place::At({0, 0.5f}, {80, -20}, {140, 56}), "", 44);
+  GameObject* mission = ui::Node(*p, "MissionOnly", ui::Place::Fill());
+  popup->gMissionOnly = mission;
+  ui::AddText(*mission, "LblMission", ui::Place::At({0, 1}, {300, -28}, {260, 36}), "MISSION", 28);
+  popup->imgM1 = ui::AddImage(*mission, "ImgM1", ui::Place::At({0, 0}, {200, 52}, {56, 56}), "");
+  popup->txtCoinMission = ui::AddText(*mission, "TxtM1", ui::Place::At({0, 0}, {262, 52}, {70, 44}), "", 30);
+  popup->imgM2 = ui::AddImage(*mission, "ImgM2", ui::Place::At({0, 0}, {340, 52}, {56, 56}), "");
+  popup->txtEnemyMission = ui::AddText(*mission, "TxtM2", ui::Place::At({0, 0}, {402, 52}, {70, 44}), "", 30);
+  GameObject* sale = ui::Node(*p, "HaveSaleOff", ui::Place::Fill());
+  ui::AddText(*sale, "LblSale", ui::Place::At({0, 1}, {300, -28}, {260, 36}), "SALE", 28);
+  sale->SetActive(false);
+  popup->gHaveSaleOff = sale;
+  Ref<PopupMission> self(popup);
+  Button* close = ui::AddButton(*p, "BtnCloseMission", ui::Place::At({1, 1}, {-28, -28}, {44, 44}), "X");
+  close->onClick.AddListener([self] {
+    if (PopupMission* m = self.get()) m->Close();
+  });
   return p;
 }
 
@@ -86,8 +124,23 @@ void BuildMainPlay() {
   ui::MakeCanvas(*canvasObj, 10);
   GameObject* gui = ui::Node(*canvasObj, "GameGUI", ui::Place::Fill());
   gc->gGameGUI = gui;
-  hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {160, -40}, {200, 50}), "0", 30);
-  hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {310, -40}, {160, 50}), "0", 30);
+  // The counters at top left, each text left-aligned beside its icon: the
+  // coins up to "99999" (then "100k") and the score up to six digits stay
+  // clear of the progress bar.
+  ui::AddImage(*gui, "ImgCoin", ui::Place::At({0, 1}, {34, -40}, {38, 38}), "ui_icon_coin")->raycastTarget = false;
+  hud->txtCoin = ui::AddText(*gui, "TxtCoin", ui::Place::At({0, 1}, {135, -40}, {150, 50}), "0", 30, Color::White(),
+                             TextAnchor::MiddleLeft);
+  ui::AddImage(*gui, "ImgScore", ui::Place::At({0, 1}, {236, -40}, {38, 38}), "ui_icon_score")->raycastTarget = false;
+  hud->txtScore = ui::AddText(*gui, "TxtScore", ui::Place::At({0, 1}, {329, -40}, {134, 50}), "0", 30, Color::White(),
+                              TextAnchor::MiddleLeft);
+  // The coins a shot took: a red minus and a coin in the gap between the
+  // coin total and the score, floating up as they fade.
+  GameObject* coinsLose = ui::Node(*gui, "CoinsLose", ui::Place::At({0, 1}, {180, -40}, {60, 32}));
+  auto* coinsLoseAnim = coinsLose->AddComponent<Animator>(CoinsLoseAnimator());
+  coinsLose->AddComponent<CoinsLoseLook>()->rise = 18;
+  ui::AddText(*coinsLose, "Minus", ui::Place::Centre({-15, 2}, {28, 32}), "-", 40, Color::FromBytes(255, 70, 50));
+  ui::AddImage(*coinsLose, "Coin", ui::Place::Centre({13, 0}, {26, 26}), "ui_icon_coin")->raycastTarget = false;
+  hud->objCoinsLose = coinsLoseAnim;
   // The level's stars, grey until collected.
   GameObject* starRow = ui::Node(*gui, "UIStar", ui::Place::At({0.5f, 1}, {0, -78}, {150, 40}));
   auto* stars = starRow->AddComponent<UIStar>();
@@ -130,7 +183,9 @@ void BuildMainPlay() {
   process->posStart = -220;
   process->posEnd = 220;
 
-  BuildMainPlayControls();
+  GameObject* controls = BuildMainPlayControls();
+  if (controls)
+    if (Transform* shield = controls->transform()->Find("Controls/BtnUseShield")) hud->useShield = shield->gameObject();
 
   // The dialogs and the banner: above the HUD and the touch controls.
   GameObject* dialogs = GameObject::Create("Dialogs");
@@ -145,6 +200,7 @@ void BuildMainPlay() {
   anim->SetEnabled(false);
   prepare->anim = anim;
   gc->gPrepareStart = banner;
+  hud->popupMission = BuildPopupMission(*dialogs);
 
   // --- panels ---
   GameObject* pausePanel = Panel(*dialogs, "PanelPause");
@@ -158,6 +214,7 @@ void BuildMainPlay() {
   pauseShop->onClick.AddListener([pauseGc] {
     if (GameController* g = pauseGc.get()) g->CallShowShop("pause");
   });
+  BannerWhileOpen(*pausePanel, true);
   gc->panelPause = pausePanel;
 
   GameObject* over = Panel(*dialogs, "PanelGameOver");
@@ -165,6 +222,7 @@ void BuildMainPlay() {
   hud->txtLevelFaile = ui::AddText(*over, "TxtLevelFaile", ui::Place::Centre({0, 80}, {600, 60}), "", 36);
   Action(*over, "BtnRestartOver", {-140, -140}, "Retry", &GameController::CallReStartGame);
   Action(*over, "BtnMapOver", {140, -140}, "Map", &GameController::CallShowMapMenu);
+  BannerWhileOpen(*over, true);
   gc->panelGameOver = over;
   hud->txtDisPlay = ui::AddText(*gui, "TxtDisPlay", ui::Place::At({0.5f, 0.5f}, {0, 200}, {600, 60}), "", 36);
 
@@ -216,6 +274,7 @@ void BuildMainPlay() {
   Action(*content, "BtnRestartComplete", {0, -210}, "Replay", &GameController::CallReStartGame, {180, 70});
   gc->btnNext = Action(*content, "BtnNext", {200, -210}, "Play", &GameController::CallNextButton, {180, 70})
                     ->gameObject();
+  BannerWhileOpen(*complete, true);
   gc->panelComplete = complete;
   hud->panelLevelComplete = complete;
 
@@ -243,6 +302,7 @@ void BuildMainPlay() {
   // the level controller's close path too.
   shop::ShopParts shopParts = shop::BuildShopPanel(*dialogs);
   hud->txtShopCoins = shopParts.control->txtCoinDisplay;
+  BannerWhileOpen(*shopParts.panel, false);
   gc->gShopPanel = shopParts.panel;
 
   GameObject* loading = Panel(*dialogs, "PanelLoading");

@@ -16,6 +16,7 @@
 #include "frontend/UIMapController.h"
 #include "frontend/UiFactory.h"
 #include "scenes/SceneNames.h"
+#include "services/ShowHideBannerController.h"
 
 using namespace engine;
 
@@ -92,6 +93,9 @@ void BuildMapMenu() {
   Text* loading = ui::AddText(*canvasObj, "TxtLoading", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 48);
   map->txtLoading = loading;
   map->gShopCanvas = shop::BuildShopPanel(*canvasObj).panel;
+  // The banner is up on the map and down while its shop is open.
+  canvasObj->AddComponent<ShowHideBannerController>()->isShowOnEnable = true;
+  map->gShopCanvas.get()->AddComponent<ShowHideBannerController>()->isShowOnEnable = false;
   map->panelLeaderboard = ui::AddStandInPanel(*canvasObj, "LeaderboardPanel", "Leaderboard");
   host->panelDaily = ui::AddStandInPanel(*canvasObj, "PanelDaily", "Daily reward");
   Text* failed = ui::AddText(*canvasObj, "TxtShowRewardedFailed", ui::Place::Centre({0, 250}, {800, 100}), "", 36);

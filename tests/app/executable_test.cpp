@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -34,8 +35,10 @@ RunResult RunTamso(const std::string& args) {
 class ExecutableTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // By process too: other checkouts may run the same test at the same time.
     dir = std::filesystem::temp_directory_path() /
-          ("tamso-exe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("tamso-exe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

@@ -96,6 +96,7 @@ inline void ResetRunState() {
   GameData::lstRevival.clear();
   GameData::shootFireHasRespawn = false;
   GameData::canShowPopupMission = false;
+  GameData::mapScrollIndex = 0;
   GameData::eventXMas = "";
   GameController::curStar = 0;
   engine::Time::timeScale = 1;

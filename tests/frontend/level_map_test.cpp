@@ -29,7 +29,10 @@ class LevelMap : public ::testing::Test {
     GameData::mapScrollIndex = 0;
     GameData::typeMap = 6;
   }
-  void TearDown() override { RegisterGameContent({}); }
+  void TearDown() override {
+    GameData::mapScrollIndex = 0;
+    RegisterGameContent({});
+  }
   void Open() {
     SceneManager::LoadScene("mapMenu");
     w.StepFrames(2);
