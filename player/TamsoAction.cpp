@@ -32,6 +32,7 @@
 #include "player/PlayerDie.h"
 #include "player/TamsoPlayerController.h"
 #include "player/TestControllEditor.h"
+#include "world/TrapName.h"
 
 using namespace engine;
 
@@ -97,7 +98,7 @@ void TamsoAction::OnTriggerEnter(Collider* other) {
     if (hero) hero->MovePlayer(0);
     if (GameController* gc = GameController::Instance) gc->ShowDialogLevelComplete();
   } else if (tag == Tags::TRAP) {
-    if (auto* die = GetComponent<PlayerDie>()) die->Die("trap");
+    if (auto* die = GetComponent<PlayerDie>()) die->Die(TrapName::Of(g));
   } else if (Contains(tag, Tags::SEA_BOMB) || tag == Tags::BOSS_STONE) {
     SeaBombOrStone(g);
   } else if (g.name == "BombAnimation") {
