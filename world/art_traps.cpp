@@ -43,12 +43,12 @@ void TrapRectangle(Painter& p) {
 
 // A mine-cart car: body, rim and two wheels.
 void TrainCar(Painter& p) {
-  p.OutlineRoundRect(0.1f, 0.12f, 1.8f, 0.58f, 0.08f, RUST);
-  p.FillRect(0.1f, 0.12f, 1.8f, 0.1f, Color32::Hex(0x7A3426));
-  for (float x : {0.5f, 1.0f, 1.5f}) p.FillRect(x - 0.03f, 0.25f, 0.06f, 0.4f, Color32::Hex(0x8E3E2D));
-  for (float x : {0.45f, 1.55f}) {
-    p.OutlineCircle(x, 0.78f, 0.18f, STEEL_DARK);
-    p.FillCircle(x, 0.78f, 0.05f, INK);
+  p.OutlineRoundRect(0.06f, 0.08f, 1.08f, 0.46f, 0.07f, RUST);
+  p.FillRect(0.06f, 0.08f, 1.08f, 0.08f, Color32::Hex(0x7A3426));
+  for (float x : {0.42f, 0.78f}) p.FillRect(x - 0.03f, 0.2f, 0.06f, 0.3f, Color32::Hex(0x8E3E2D));
+  for (float x : {0.3f, 0.9f}) {
+    p.OutlineCircle(x, 0.64f, 0.14f, STEEL_DARK);
+    p.FillCircle(x, 0.64f, 0.04f, INK);
   }
 }
 
@@ -68,7 +68,7 @@ void FireJetFlame(Painter& p) {
 void Register() {
   AddWorld("saw_blade", 1.0f, 1.0f, SawBlade);
   AddWorld("trap_rectangle", 1.0f, 1.0f, TrapRectangle);
-  AddWorld("train_car", 2.0f, 1.0f, TrainCar);
+  AddWorld("train_car", 1.2f, 0.8f, TrainCar);
   AddWorld("fire_jet_base", 1.0f, 0.5f, FireJetBase);
   AddWorld("fire_jet_flame", 0.8f, 2.0f, FireJetFlame, INK, 0.5f, 0.0f);
   RegisterTrapSkeletons();

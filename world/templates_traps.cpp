@@ -28,8 +28,9 @@ using Kind = LevelObjectRegistry::FieldKind;
 
 namespace {
 
-// The train car: its box is what the hero rides; the sprite is a little wider.
-constexpr Vec2 CAR_BOX{1.9f, 0.8f};
+// The train car: its box, as wide as its sprite, is what the hero rides. Cars
+// stand half a width and a little more apart, so they just clear each other.
+constexpr Vec2 CAR_BOX{1.2f, 0.7f};
 // Above the cars' start, the box whose first touch by the hero sets the train off.
 constexpr float TRAIN_TRIGGER_HEIGHT = 3;
 
