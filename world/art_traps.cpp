@@ -76,8 +76,8 @@ void Register() {
 
 const Section section("traps", Register);
 
-// Three thorns behind a base: at rest they hide behind it, warning they
-// tremble half out, in the attack they stand out above it.
+// Three thorns behind a base standing on the ground: at rest they hide behind
+// it, warning their tips tremble above it, in the attack they stand out.
 engine::SkeletonKind ThornKind() {
   using engine::PartKey;
   using engine::PartShape;
@@ -86,16 +86,16 @@ engine::SkeletonKind ThornKind() {
   const float xs[] = {-0.3f, 0.0f, 0.3f};
   const char* names[] = {"thorn1", "thorn2", "thorn3"};
   for (int i = 0; i < 3; ++i)
-    k.parts.push_back({names[i], PartShape::Rect, {0.14f, 0.6f}, {0.5f, 0.0f}, {xs[i], -0.25f}, 0, Color32::Hex(0xD8DEE4)});
+    k.parts.push_back({names[i], PartShape::Rect, {0.14f, 0.3f}, {0.5f, 0.0f}, {xs[i], 0.0f}, 0, Color32::Hex(0xD8DEE4)});
   k.parts.push_back({"base", PartShape::RoundRect, {1.0f, 0.3f}, {0.5f, 0.0f}, {0, 0}, 0, Color32::Hex(0x5B4636)});
   engine::SkeletonAnimation idle{"idle", 1.0f, {}, {}};
   engine::SkeletonAnimation waring{"waring", 0.4f, {}, {}};
   engine::SkeletonAnimation attack{"attack", 0.15f, {}, {}};
   for (int i = 0; i < 3; ++i) {
     idle.keys[names[i]] = {PartKey{0, {0, 0}, 0}, PartKey{1, {0, 0}, 0}};
-    const float lift = i == 1 ? 0.22f : 0.16f;
-    waring.keys[names[i]] = {PartKey{0, {0, 0.1f}, 0}, PartKey{0.2f, {0, lift}, 0}, PartKey{0.4f, {0, 0.1f}, 0}};
-    attack.keys[names[i]] = {PartKey{0, {0, 0.1f}, 0}, PartKey{0.15f, {0, 0.75f}, 0}};
+    const float lift = i == 1 ? 0.16f : 0.1f;
+    waring.keys[names[i]] = {PartKey{0, {0, 0.04f}, 0}, PartKey{0.2f, {0, lift}, 0}, PartKey{0.4f, {0, 0.04f}, 0}};
+    attack.keys[names[i]] = {PartKey{0, {0, 0.1f}, 0}, PartKey{0.15f, {0, 0.32f}, 0}};
   }
   k.animations = {idle, waring, attack};
   return k;

@@ -114,6 +114,7 @@ TrapTrainParent* BuildTrain(GameObject& holder, const std::vector<Vec3>& waypoin
   parent->posEnd = posEnd->transform();
   TrapTrain* cars[3] = {};
   const Vec3 heading = (ahead - start).Normalized();
+  float spacing = TrapTrain::GAP;  // the cars may not be awake yet: worked out here
   for (int i = 0; i < 3; ++i) {
     GameObject* car = Child(holder, "train" + std::to_string(i + 1));
     car->tag = Tags::PLATFORM;
@@ -124,8 +125,9 @@ TrapTrainParent* BuildTrain(GameObject& holder, const std::vector<Vec3>& waypoin
     cars[i] = car->AddComponent<TrapTrain>();
     cars[i]->index = i + 1;
     cars[i]->posDirect = path;
+    if (i == 0) spacing = cars[0]->SpacingFromSprite();
     // Lined up as they will stand when they set off.
-    car->transform()->SetPosition(start + heading * (cars[i]->minDistance * float(i)));
+    car->transform()->SetPosition(start + heading * (spacing * float(i)));
   }
   parent->train1 = cars[0];
   parent->train2 = cars[1];
@@ -133,10 +135,10 @@ TrapTrainParent* BuildTrain(GameObject& holder, const std::vector<Vec3>& waypoin
 
   // The trigger spans the lined-up cars and the air above them.
   holder.layer = Layers::TRIGGER;
-  const float span = cars[0]->minDistance * 3 + 1;
+  const float span = spacing * 3 + 1;
   auto* box = holder.AddComponent<BoxCollider>(Vec2(span, TRAIN_TRIGGER_HEIGHT));
   box->isTrigger = true;
-  const Vec3 centre = start + heading * cars[0]->minDistance;
+  const Vec3 centre = start + heading * spacing;
   const Vec3 local = centre - holder.transform()->position();
   box->offset = {local.x, local.y + TRAIN_TRIGGER_HEIGHT / 2 - CAR_BOX.y / 2};
   return parent;
@@ -189,7 +191,8 @@ TrapThorn* BuildThornTrap(GameObject& holder, int typeStart) {
   auto* sk = holder.AddComponent<Skeleton>(THORN_SKELETON, "idle", true);
   sk->SetSortingLayerName("Platform");
   GameObject* thorns = Child(holder, "boxAttack");
-  auto* box = Hurting<BoxCollider>(*thorns, Vec2(0.9f, 0.55f));
+  // Where the thorns stand out above the base.
+  auto* box = Hurting<BoxCollider>(*thorns, Vec2(0.9f, 0.4f));
   box->offset = {0, 0.45f};
   auto* trap = holder.AddComponent<TrapThorn>();
   trap->boxAttack = box;

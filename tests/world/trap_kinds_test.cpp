@@ -38,9 +38,12 @@ struct Built {
     std::string error;
     auto map = TiledMap::Parse(Map(objects), {}, &error);
     EXPECT_TRUE(map) << error;
+    // Built asleep and woken after, as the level scene does.
     root = GameObject::Create("Level");
+    root->SetActive(false);
     report.toLog = false;
     if (map) LevelBuilder::Build(*map, *root, report);
+    root->SetActive(true);
   }
   std::string Problems() const {
     std::string out;
@@ -87,6 +90,7 @@ TEST(TrapKinds, PathsAndPropertiesSetTheirFields) {
     EXPECT_FLOAT_EQ(car->speedMove, 6);
     EXPECT_EQ(car->index, index++);
     EXPECT_EQ(car->posDirect.size(), 4u);
+    EXPECT_EQ(car->transform()->position(), Vec3(2 + 1.2f * float(index - 2), -2, 0));  // lined up
   }
 
   EXPECT_EQ(b.Find<TrapFire>()->type, TrapFire::TypeStart::notFire);
