@@ -180,6 +180,28 @@ void WakeTouching(b2Body* body) {
   }
 }
 
+// A new fixture (a collider added or switched on) under a sleeping body
+// would never touch it: Box2D updates no contact between two bodies at rest.
+// Wake the dynamic bodies whose fixtures overlap it.
+void WakeOverlapping(b2Fixture* f) {
+  struct Query {
+    const b2BroadPhase* broadPhase;
+    b2Body* self;
+    bool QueryCallback(int32 id) {
+      b2Body* other = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id))->fixture->GetBody();
+      if (other != self && other->GetType() == b2_dynamicBody && !other->IsAwake()) {
+        other->SetAwake(true);
+        PhysicsWorld::Get().Wake(BodyOf(other));
+      }
+      return true;
+    }
+  };
+  b2Body* body = f->GetBody();
+  if (!body->IsEnabled()) return;
+  Query q{&body->GetWorld()->GetContactManager().m_broadPhase, body};
+  for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) q.broadPhase->Query(&q, f->GetAABB(child));
+}
+
 }  // namespace
 
 // --- records -----------------------------------------------------------------
@@ -891,6 +913,7 @@ void PhysicsWorld::SyncCollider(ColliderRec* c) {
       fd.isSensor = c->trigger;
       fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
       c->fixture = b->body->CreateFixture(&fd);
+      WakeOverlapping(c->fixture);
       if (s.shape == &s.chain) {
         fd.shape = &s.chainBack;
         c->back = b->body->CreateFixture(&fd);
