@@ -55,6 +55,7 @@ void PlatformMultiple::OnTriggerEnter(Collider* other) {
   PlatformMutil* m = mutil.get();
   if (!m) return;
   Log::Info("okkk");
+  PlatformRide::ReleaseCarried(transform());
   Vec3 p = transform()->position();
   transform()->SetPosition({m->tempPos.x, m->tempPos.y, p.z});
 }
