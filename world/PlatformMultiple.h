@@ -1,6 +1,7 @@
 #pragma once
 // One platform of an elevator: loops back to the elevator's re-entry point at
-// the "mutil" box, and handles the hero riding it.
+// the "mutil" box (letting go of a hero it carries rather than taking him to
+// the far end), and handles the hero riding it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "world/PlatformRide.h"
