@@ -118,7 +118,9 @@ void BuildHero(GameObject& root) {
   hero->ShieldImage = shield;
   hero->ps_ = bubbles;
   hero->circle2D = foot;
-  hero->pmCurmaterial = foot->material;
+  // The body box's own material, and the grip it gets on a tilting platform.
+  hero->pmCurmaterial = bodyBox->material;
+  hero->pmStayMotor = PhysicsMaterial{1, 0};
 
   auto* items = root.AddComponent<FunctionItem>();
   items->player = hero;

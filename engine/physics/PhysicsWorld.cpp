@@ -300,9 +300,12 @@ void PhysicsWorld::RenewIfEmpty() {
   bodyHoles_ = 0;
   doomed_.clear();  // they go with the old world
   loosened_.clear();
+  for (JointRec* j : joints_) j->joint = nullptr;  // they go with the old world
+  ground_ = nullptr;
   world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
   world_->SetContactListener(this);
   world_->SetContactFilter(this);
+  world_->SetDestructionListener(this);
   contacts_.clear();
   for (ColliderRec* c : colliders_)
     if (c) c->pairs.clear();
@@ -387,6 +390,12 @@ void PhysicsWorld::RemoveBody(BodyRec* r) {
     MarkDirty(c);
   }
   r->colliders.clear();
+  // Hinges on the body go with it, before its Box2D body is cut loose.
+  for (JointRec* j : joints_)
+    if (j->joint && (j->own == r || j->other == r)) {
+      j->broken = j->other == r;
+      DestroyJoint(j);
+    }
   if (r->body) {
     b2Body* b = r->body;
     r->body = nullptr;
@@ -649,6 +658,7 @@ void PhysicsWorld::Sync() {
     if (c && c->dirtyAt == NOWHERE && FieldsChanged(c)) MarkDirty(c);
   }
   SyncDirty();
+  SyncJoints();
   syncedEpoch_ = epoch_;
   syncedFrame_ = Time::frameCount;
 }

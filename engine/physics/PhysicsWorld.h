@@ -19,6 +19,7 @@
 namespace engine {
 
 class Behaviour;
+class HingeJoint;
 class RigidBody;
 
 namespace physics_detail {
@@ -106,9 +107,26 @@ struct ContactRec {
   size_t atA = 0, atB = 0;  // places in a's and b's pair lists
 };
 
+// A joint of a hinge component. Box2D's joint exists only while both bodies
+// do; it is made and taken apart at a sync, never during a step.
+struct JointRec {
+  HingeJoint* hinge = nullptr;
+  b2RevoluteJoint* joint = nullptr;
+  // What the joint was made with (compared, never followed).
+  const BodyRec* own = nullptr;
+  const BodyRec* other = nullptr;  // null: the world
+  Vec2 anchor;
+  bool collide = false;
+  bool noBodyReported = false;
+  // The connected body went: the hinge stays apart until it is enabled again.
+  bool broken = false;
+  size_t at = 0;  // place in the world's list, for removal at once
+  ~JointRec();
+};
+
 }  // namespace physics_detail
 
-class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
+class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
  public:
   static PhysicsWorld& Get();
 
@@ -141,6 +159,12 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
     ++epoch_;
   }
   void OnLayerMatrixChanged(int a, int b, bool collide);
+  void AddJoint(physics_detail::JointRec* j);
+  void RemoveJoint(physics_detail::JointRec* j);
+  void OnJointChanged(physics_detail::JointRec* j) {
+    j->broken = false;
+    ++epoch_;
+  }
 
   // Whether `r` has an announced contact with a collider that `pred` accepts.
   bool AnyTouching(const physics_detail::ColliderRec* r, const std::function<bool(const Collider*)>& pred) const;
@@ -156,6 +180,9 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void BeginContact(b2Contact* c) override;
   void EndContact(b2Contact* c) override;
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  // b2DestructionListener: Box2D takes a body's joints along with it.
+  void SayGoodbye(b2Joint* joint) override;
+  void SayGoodbye(b2Fixture*) override {}
 
   static uint32_t layerMasks[32];
 
@@ -168,6 +195,10 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   void DestroyFixture(physics_detail::ColliderRec* c);
   void BuildFixture(physics_detail::ColliderRec* c);
   void ApplyMass(physics_detail::BodyRec* b);
+  void SyncJoints();
+  void SyncJoint(physics_detail::JointRec* j);
+  void DestroyJoint(physics_detail::JointRec* j);
+  b2Body* Ground();
   void RenewIfEmpty();
   void PreStep(float dt);
   void PostStep();
@@ -222,6 +253,8 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter {
   };
   std::unordered_map<const Transform*, Watchers> watched_;
   std::vector<b2Body*> doomed_;  // removed, not yet destroyed in Box2D
+  std::vector<physics_detail::JointRec*> joints_;
+  b2Body* ground_ = nullptr;  // the world's fixed point for hinges without a connected body
   std::vector<physics_detail::BodyRec*> loosened_;  // bodies with loose fixtures (holes where they went)
   std::map<physics_detail::PairKey, physics_detail::ContactRec> contacts_;
   std::vector<physics_detail::PairKey> overlapKeys_;
