@@ -87,16 +87,20 @@ TEST(ShippedLevels, KeepToThePlayfield) {
 }
 
 TEST(ShippedLevels, TheFirstLevelIsGentle) {
-  // The hero's jump peaks about 3.5 units up: nothing on the way is higher
-  // than three tiles, and no pit is wider than two.
+  // The hero's jump peaks about 3.5 units up: nothing on the way to the
+  // castle is higher than three tiles, and no pit is wider than two. (The
+  // walled secret room lies beyond the castle.)
   std::string error;
   auto map = TiledMap::Load(Resources::AssetPath("LevelObject/Level1.tmj"), &error);
   ASSERT_TRUE(map) << error;
   Course c{map.get(), map->FindTileLayer("ground")};
   ASSERT_NE(c.ground, nullptr);
+  const TiledObject* castle = FirstOfType(*map, "castle");
+  ASSERT_TRUE(castle);
+  const int end = std::min(map->width, int(TiledObjectAnchor(*map, *castle).x) + 3);
   int pit = 0, widestPit = 0;
   float highest = -100;
-  for (int col = 0; col < map->width; ++col) {
+  for (int col = 0; col < end; ++col) {
     std::optional<float> top = c.Top(col);
     if (!top) {
       widestPit = std::max(widestPit, ++pit);
