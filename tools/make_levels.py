@@ -271,7 +271,8 @@ LEVELS = {
             revives=[40, 88, 116],
             checkpoint=80, finish=145, castle=152),
     # Level 2: wider pits, a second stair and more enemies.
-    2: dict(width=186,
+    # Its hidden room: in by the first pipe, back out of the one at 84.
+    2: dict(width=212,
             pits=[(30, 3), (64, 2), (98, 3), (140, 3)],
             pipes=[(20, 2), (46, 3), (84, 3), (120, 2)],
             stairs=[(56, 3, False), (59, 3, True), (150, 4, False)],
@@ -281,7 +282,8 @@ LEVELS = {
                    (130, 3.5, "coin")],
             hidden=[(40, BLOCK_Y, "star"), (114, BLOCK_Y, "coin")],
             coins=[8, 9, 10, 16, 17, 18, 24, 25, 26, 104, 105, 106],
-            stars=[10, 74, 124],
+            stars=[10, 124],
+            secret=dict(kind=HIDDEN_MAP, enter=20, spawn=84, star=True),
             bricks=[(11, BLOCK_Y, 0, ""), (13, BLOCK_Y, 0, ""), (35, BLOCK_Y, 0, "coin"),
                     (37, BLOCK_Y, 0, ""), (111, BLOCK_Y, 0, "mush"), (113, BLOCK_Y, 0, "")],
             enemies=[("walker", 16), ("walker", 26), ("frog", 36), ("turtle", 42), ("walker", 52), ("walker", 78),
@@ -290,7 +292,8 @@ LEVELS = {
             revives=[28, 62, 96, 138],
             checkpoint=88, finish=166, castle=173),
     # Level 3: the longest; platforms over the widest pits.
-    3: dict(width=200,
+    # Its hidden room: in by the pipe at 40, back out of the one at 108.
+    3: dict(width=227,
             pits=[(24, 3), (50, 3), (86, 4), (122, 3), (158, 4)],
             pipes=[(16, 3), (40, 2), (70, 3), (108, 3), (140, 2)],
             stairs=[(60, 4, False), (64, 4, True), (172, 4, False)],
@@ -300,7 +303,8 @@ LEVELS = {
                    (146, BLOCK_Y, "magnet")],
             hidden=[(36, BLOCK_Y, "mush"), (132, BLOCK_Y, "diamond")],
             coins=[4, 5, 6, 30, 31, 32, 100, 101, 102],
-            stars=[13, 78, 136],
+            stars=[13, 136],
+            secret=dict(kind=HIDDEN_MAP, enter=40, spawn=108, star=True),
             bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
                     (35, BLOCK_Y, 0, "star"), (129, BLOCK_Y, 0, ""), (131, BLOCK_Y, 0, "diamond")],
             enemies=[("frog", 14), ("walker", 20), ("walker", 30), ("turtle", 44), ("walker", 56), ("walker", 74),

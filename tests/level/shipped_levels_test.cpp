@@ -48,7 +48,7 @@ TEST(ShippedLevels, KeepToThePlayfield) {
     Course c{map.get(), map->FindTileLayer("ground")};
     ASSERT_NE(c.ground, nullptr);
     EXPECT_GE(map->width, 120);
-    EXPECT_LE(map->width, 200);
+    EXPECT_LE(map->width, 240);  // the course and, beyond the castle, its secret room
     EXPECT_EQ(map->properties.GetInt("typeMap"), MapLevel::MAP_SPRING);
 
     const TiledObject* start = FirstOfType(*map, "start");
