@@ -8,6 +8,7 @@
 
 #include "art/GameArt.h"
 #include "core/GameData.h"
+#include "core/HiddenBonusLevel.h"
 #include "core/Layers.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelStart.h"
@@ -41,6 +42,29 @@ bool HasTagged(GameObject& g, std::string_view tag) {
   return false;
 }
 
+// A level with a secret area needs its markers: the pipe kinds all four, the
+// sky its fall and return markers and an exit tagged "trunkExit". Without
+// them the level still plays, with the area shut: a warning.
+void CheckSecretArea(GameObject& root, MapLevel::TypeMapHidden kind, LevelReport& report) {
+  if (kind == MapLevel::NONE_MAP) return;
+  std::vector<HiddenBonusLevel::HIDDENTYPE> needed = {HiddenBonusLevel::FALL, HiddenBonusLevel::SPAWN};
+  if (kind != MapLevel::SKY_MAP) {
+    needed.push_back(HiddenBonusLevel::ENTER);
+    needed.push_back(HiddenBonusLevel::EXIT);
+  } else if (!HasTagged(root, Tags::TRUNK_EXIT)) {
+    report.Warning("", "the sky secret area has no exit (a \"trunkExit\" object)");
+  }
+  std::vector<HiddenBonusLevel*> markers = root.GetComponentsInChildren<HiddenBonusLevel>(true);
+  for (HiddenBonusLevel::HIDDENTYPE k : needed) {
+    bool found = std::any_of(markers.begin(), markers.end(), [k](HiddenBonusLevel* m) { return m->hiddenType == k; });
+    if (!found)
+      report.Warning("", std::string("the secret area has no ") + HiddenBonusLevel::KindName(k) +
+                           " marker (a \"HiddenBonusLevel\" with hiddenType " + std::to_string(int(k)) + ")");
+  }
+  if (kind == MapLevel::HIDDEN_MAP && !HasTagged(root, Tags::POS_CENTER_HIDDEN_MAP))
+    report.Warning("", "the hidden secret area has no camera centre (a \"posCenterHiddenMap\" object)");
+}
+
 void CheckTree(GameObject& root, LevelReport& report) {
   auto* level = root.GetComponent<MapLevel>();
   bool left = false, right = false;
@@ -65,6 +89,7 @@ void CheckTree(GameObject& root, LevelReport& report) {
   for (Transform* ch : root.transform()->children())
     if (ch->gameObject()->CompareTag(Tags::GROUND)) ground = true;
   if (!ground) report.Error("", "no ground (a \"ground\" tile layer)");
+  if (level) CheckSecretArea(root, level->mapHidden, report);
   std::vector<std::string> missing;
   for (SpriteRenderer* sr : root.GetComponentsInChildren<SpriteRenderer>(true)) {
     const std::string& s = sr->sprite();

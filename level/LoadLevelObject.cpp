@@ -31,6 +31,8 @@ void LoadLevelObject::Awake() {
                        "; the level scene has no level");
     return;
   }
+  // The secret-area markers of the last level played must not lead anywhere in this one.
+  GameData::fallDownPos = GameData::enterPos = GameData::spawnPos = GameData::exitPos = {};
   engine::GameObject* root = engine::Instantiate(t, posMap.get());
   if (!root) return;
   root->SetActive(true);

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "core/GameController.h"
+#include "core/MapHidden.h"
+#include "core/PanelChangeFade.h"
+#include "engine/render/Animator.h"
 #include "core/GameData.h"
 #include "frontend/PanelShopControl.h"
 #include "frontend/ShopPanel.h"
@@ -38,6 +41,9 @@ namespace {
 const Color PANEL_COLOR = Color::FromBytes(30, 40, 70);
 // The HUD canvas is 10 and the touch controls' 15; the dialogs cover both.
 constexpr int DIALOG_CANVAS_ORDER = 20;
+// The balloon's resting place: its height is where a released balloon
+// appears (blocks stand at -0.5, so it rises to 1.5 and goes at 2).
+constexpr Vec3 BALLOON_REST{-20, 0, 0};
 
 GameObject* Panel(GameObject& canvas, const std::string& name, Vec2 size = {760, 520}) {
   GameObject* p = ui::Node(canvas, name, ui::Place::Fill());
@@ -190,6 +196,15 @@ void BuildMainPlay() {
   // The dialogs and the banner: above the HUD and the touch controls.
   GameObject* dialogs = GameObject::Create("Dialogs");
   ui::MakeCanvas(*dialogs, DIALOG_CANVAS_ORDER);
+
+  // The fade of the secret-area passages, under the banner and the panels.
+  GameObject* fade = PanelChangeFade::Build(*dialogs);
+  if (auto* hidden = hero->GetComponent<MapHidden>()) hidden->animpanelChangeFade = fade->GetComponent<Animator>();
+  // The level's one bonus balloon waits out of sight until a block releases it.
+  if (GameObject* balloon = Instantiate(Resources::LoadTemplate("Prefabs/Level/balloon"), BALLOON_REST)) {
+    balloon->SetActive(false);
+    gc->gBalloon = balloon;
+  }
 
   // --- the banner ---
   GameObject* banner = ui::Node(*dialogs, "PrepareStart", ui::Place::Fill());

@@ -51,12 +51,38 @@ struct Trial {
 };
 
 constexpr double RUN_START = 0.2;
+
+// A level's hand-written opening (tools/routes/Level<N>.prefix): the way
+// through its secret area, which holding right never finds. The search runs
+// on from the opening's last line, which presses right again.
+struct Prefix {
+  std::string text;
+  double end = RUN_START;
+};
+Prefix gPrefix;
+
+Prefix ReadPrefix(int level) {
+  Prefix p;
+  std::ifstream in("tools/routes/Level" + std::to_string(level) + ".prefix");
+  if (!in) return p;
+  std::ostringstream all;
+  for (std::string line; std::getline(in, line);) {
+    all << line << "\n";
+    std::istringstream l(line);
+    double t;
+    if (line.empty() || line[0] == '#' || !(l >> t)) continue;
+    p.end = t;
+  }
+  p.text = all.str();
+  return p;
+}
 constexpr double STUCK_SECONDS = 0.8;
 constexpr double LIMIT_SECONDS = 150;
 
 std::string Script(const std::vector<Jump>& jumps) {
   std::ostringstream s;
-  s << RUN_START << " press right\n";
+  if (gPrefix.text.empty()) s << RUN_START << " press right\n";
+  else s << gPrefix.text;
   for (const Jump& j : jumps) {
     s << j.at << " press jump\n";
     s << j.at + j.hold << " release jump\n";
@@ -94,6 +120,11 @@ Trial Play(int level, uint32_t seed, const std::vector<Jump>& jumps, const std::
       if (!gc || !hero || !gc->enabled()) return;
       if (startTime < 0) startTime = Time::time;
       const double now = Time::time - startTime;
+      // The opening is the route's own business: judged from its end on.
+      if (now < gPrefix.end) {
+        lastAdvance = now;
+        return;
+      }
       const double x = hero->transform()->position().x;
       if (gc->gameState == GameController::WIN) {
         t.won = true;
@@ -106,7 +137,7 @@ Trial Play(int level, uint32_t seed, const std::vector<Jump>& jumps, const std::
         lastAdvance = now;
       }
       if (hero->IsDead() || gc->gameState == GameController::GAMEOVER ||
-          (now > 1 && now - lastAdvance > STUCK_SECONDS) || now > LIMIT_SECONDS) {
+          (now > gPrefix.end + 1 && now - lastAdvance > STUCK_SECONDS) || now > LIMIT_SECONDS) {
         t.failTime = hero->IsDead() ? now : lastAdvance;
         Application::Quit();
       }
@@ -137,6 +168,7 @@ bool Better(const Trial& a, const Trial& b) {
 bool Solve(int level, uint32_t seed, const std::filesystem::path& outDir) {
   const std::string dataDir = std::filesystem::temp_directory_path() / ("tamso_find_" + std::to_string(getpid()));
   std::filesystem::create_directories(dataDir);
+  gPrefix = ReadPrefix(level);
   std::vector<Jump> jumps;
   Trial best = Play(level, seed, jumps, dataDir);
   for (int step = 0; step < 80 && !best.won; ++step) {
@@ -151,7 +183,7 @@ bool Solve(int level, uint32_t seed, const std::filesystem::path& outDir) {
         if (kept.empty()) break;
         kept.pop_back();
       }
-      const double earliest = kept.empty() ? RUN_START : kept.back().at + kept.back().hold + 0.05;
+      const double earliest = kept.empty() ? gPrefix.end : kept.back().at + kept.back().hold + 0.05;
       const double window = back == 0 ? 1.6 : 3.0;
       for (double at = best.failTime + 0.5; at >= best.failTime - window && at >= earliest; at -= 0.05) {
         for (double hold : {0.35, 0.2, 0.1}) {

@@ -38,6 +38,7 @@ class Level:
         self.decor = [0] * (width * HEIGHT)
         self.next_id = 1
         self.groups = []
+        self.map_hidden = -2
 
     def put(self, layer, col, row, gid):
         if 0 <= col < self.width and 0 <= row < HEIGHT:
@@ -90,6 +91,10 @@ class Level:
             g["properties"] = props
         self.groups.append(g)
 
+    def wall(self, col, top_row, bottom_row):
+        for r in range(top_row, bottom_row + 1):
+            self.put(self.ground, col, r, BRICK)
+
     def tmj(self):
         def tiles(name, data, lid):
             return {"type": "tilelayer", "id": lid, "name": name, "width": self.width, "height": HEIGHT,
@@ -106,7 +111,7 @@ class Level:
             "nextlayerid": 4 + len(self.groups), "nextobjectid": self.next_id,
             "properties": [
                 {"name": "typeMap", "type": "int", "value": 6},
-                {"name": "mapHidden", "type": "int", "value": -2},
+                {"name": "mapHidden", "type": "int", "value": self.map_hidden},
                 {"name": "worldTop", "type": "float", "value": WORLD_TOP},
             ],
             "tilesets": [{
@@ -139,8 +144,48 @@ START_X = 9.5
 ITEM_Y = -2.2       # coins and stars at the hero's height on the ground
 
 
+# Secret areas. A hidden area (kind 8) is one walled screen right of the
+# castle: the hero drops in at its left, takes its coins and leaves by the
+# exit pipe at its right; he comes back out of a pipe further on in the main
+# course. The entrance and return pipes are two of the level's own pipes.
+HIDDEN_MAP = 8
+ROOM_GAP = 10       # from the castle to the room's left wall
+ROOM_WIDTH = 18     # inside the walls: one screen
+MARKER = "HiddenBonusLevel"
+FALL, ENTER, SPAWN, EXIT = 0, 1, 2, 3
+HERO_STAND = 0.35   # the hero's position above what he stands on
+
+
+def pipe_top(height):
+    return GROUND_Y + height
+
+
+def add_hidden_room(lv, o, pipes, castle, secret, coins, stars):
+    """Walls, floor coins, exit pipe and the four markers; returns the marker objects."""
+    left = castle + ROOM_GAP            # the left wall's column (castle is already offset)
+    right = left + ROOM_WIDTH + 1       # the right wall's column
+    lv.wall(left, 0, GROUND_ROW - 1)
+    lv.wall(right, 0, GROUND_ROW - 1)
+    exit_col = right - 4
+    lv.pipe(exit_col, 2)
+    heights = dict(pipes)
+    enter_col, spawn_col = secret["enter"] + o, secret["spawn"] + o
+    markers = [
+        lv.obj("secretFall", MARKER, left + 3.5, 0, [prop("hiddenType", "int", FALL)]),
+        lv.obj("secretEnter", MARKER, enter_col + 1, pipe_top(heights[enter_col]), [prop("hiddenType", "int", ENTER)]),
+        lv.obj("secretSpawn", MARKER, spawn_col + 1, pipe_top(heights[spawn_col]) + HERO_STAND,
+               [prop("hiddenType", "int", SPAWN)]),
+        lv.obj("secretExit", MARKER, exit_col + 1, pipe_top(2), [prop("hiddenType", "int", EXIT)]),
+        lv.obj("secretCentre", "posCenterHiddenMap", left + (ROOM_WIDTH + 1) / 2, 0),
+    ]
+    # Two rows of coins over the floor and an arch of them under the ceiling.
+    coins.extend(c for c in range(left + 5, exit_col - 1) if not (secret.get("star") and c == left + 9))
+    stars.extend([left + 9] if secret.get("star") else [])
+    return markers, [(c + 0.5, ITEM_Y + 1.2) for c in range(left + 6, exit_col - 2, 2)]
+
+
 def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, enemies, revives,
-          checkpoint, finish, castle, coins=(), stars=()):
+          checkpoint, finish, castle, coins=(), stars=(), secret=None):
     o = LEAD_IN
     pits = [(a + o, w) for a, w in pits]
     pipes = [(c + o, h) for c, h in pipes]
@@ -175,10 +220,16 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
         lv.obj("finish", "finish", finish + 0.5, GROUND_Y),
         lv.obj("castle", "castle", castle + 0.5, GROUND_Y),
     ]
+    high_coins = []
+    if secret:
+        lv.map_hidden = secret["kind"]
+        room, high_coins = add_hidden_room(lv, o, pipes, castle, secret, coins, stars)
+        markers += room
     lv.group("markers", markers)
     lv.group("enemies", [lv.obj(kind, kind, x + 0.5, y) for kind, x, y in enemies],
              [prop("component", "string", "LoadTiledEnemy")])
     lv.group("items", [lv.obj("coin", "coin", c + 0.5, ITEM_Y) for c in coins] +
+             [lv.obj("coin", "coin", x, y) for x, y in high_coins] +
              [lv.obj("star", "levelStar", c + 0.5, ITEM_Y) for c in stars])
     lv.group("bonusBlocks", [lv.obj("bonus", "block", c + 0.5, y, [prop("bonus", "string", k)])
                              for c, y, k in bonus],
@@ -201,7 +252,8 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
 
 LEVELS = {
     # Level 1: gentle. The first obstacle is a pipe two tiles high, pits are two wide.
-    1: dict(width=166,
+    # Its hidden room: in by the first pipe, back out of the tall one at 66.
+    1: dict(width=191,
             pits=[(42, 2), (90, 2), (118, 2)],
             pipes=[(18, 2), (30, 2), (66, 3)],
             stairs=[(134, 3, False)],
@@ -210,15 +262,17 @@ LEVELS = {
             bonus=[(10, BLOCK_Y, "mush"), (24, BLOCK_Y, "coin"), (52, -3.5 + 5, "coin"), (78, 2.5, "star")],
             hidden=[(60, BLOCK_Y, "coin")],
             coins=[4, 5, 6, 36, 37, 38, 112, 113, 114],
-            stars=[14, 62, 126],
+            stars=[14, 126],
             bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, ""), (23, BLOCK_Y, 0, "coin"),
                     (25, BLOCK_Y, 0, "")],
+            secret=dict(kind=HIDDEN_MAP, enter=18, spawn=66, star=True),
             enemies=[("walker", 26), ("walker", 48), ("turtle", 60), ("walker", 72), ("walker", 108),
                      ("walker", 124)],
             revives=[40, 88, 116],
             checkpoint=80, finish=145, castle=152),
     # Level 2: wider pits, a second stair and more enemies.
-    2: dict(width=186,
+    # Its hidden room: in by the first pipe, back out of the one at 84.
+    2: dict(width=212,
             pits=[(30, 3), (64, 2), (98, 3), (140, 3)],
             pipes=[(20, 2), (46, 3), (84, 3), (120, 2)],
             stairs=[(56, 3, False), (59, 3, True), (150, 4, False)],
@@ -228,7 +282,8 @@ LEVELS = {
                    (130, 3.5, "coin")],
             hidden=[(40, BLOCK_Y, "star"), (114, BLOCK_Y, "coin")],
             coins=[8, 9, 10, 16, 17, 18, 24, 25, 26, 104, 105, 106],
-            stars=[10, 74, 124],
+            stars=[10, 124],
+            secret=dict(kind=HIDDEN_MAP, enter=20, spawn=84, star=True),
             bricks=[(11, BLOCK_Y, 0, ""), (13, BLOCK_Y, 0, ""), (35, BLOCK_Y, 0, "coin"),
                     (37, BLOCK_Y, 0, ""), (111, BLOCK_Y, 0, "mush"), (113, BLOCK_Y, 0, "")],
             enemies=[("walker", 16), ("walker", 26), ("frog", 36), ("turtle", 42), ("walker", 52), ("walker", 78),
@@ -237,7 +292,8 @@ LEVELS = {
             revives=[28, 62, 96, 138],
             checkpoint=88, finish=166, castle=173),
     # Level 3: the longest; platforms over the widest pits.
-    3: dict(width=200,
+    # Its hidden room: in by the pipe at 40, back out of the one at 108.
+    3: dict(width=227,
             pits=[(24, 3), (50, 3), (86, 4), (122, 3), (158, 4)],
             pipes=[(16, 3), (40, 2), (70, 3), (108, 3), (140, 2)],
             stairs=[(60, 4, False), (64, 4, True), (172, 4, False)],
@@ -247,7 +303,8 @@ LEVELS = {
                    (146, BLOCK_Y, "magnet")],
             hidden=[(36, BLOCK_Y, "mush"), (132, BLOCK_Y, "diamond")],
             coins=[4, 5, 6, 30, 31, 32, 100, 101, 102],
-            stars=[13, 78, 136],
+            stars=[13, 136],
+            secret=dict(kind=HIDDEN_MAP, enter=40, spawn=108, star=True),
             bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
                     (35, BLOCK_Y, 0, "star"), (129, BLOCK_Y, 0, ""), (131, BLOCK_Y, 0, "diamond")],
             enemies=[("frog", 14), ("walker", 20), ("walker", 30), ("turtle", 44), ("walker", 56), ("walker", 74),

@@ -1,4 +1,5 @@
 #include "world/BonusBlock.h"
+#include "world/Balloon.h"
 
 #include "core/GameController.h"
 #include "core/GameData.h"
@@ -89,8 +90,12 @@ void BonusBlock::Release() {
         if (GameController* gc = GameController::Instance; gc && gc->gBalloon) {
           GameObject* b = gc->gBalloon.get();
           b->SetActive(true);
-          Vec3 p = b->transform()->position();
-          b->transform()->SetPosition({at.x, p.y, p.z});
+          Balloon* balloon = b->GetComponent<Balloon>();
+          if (!balloon || !balloon->isMoveUp) {
+            Vec3 p = b->transform()->position();
+            b->transform()->SetPosition({at.x, p.y, p.z});
+            if (balloon) balloon->isMoveStart = true;
+          }
         }
         break;
       case magnet:

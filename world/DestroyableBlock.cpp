@@ -1,4 +1,5 @@
 #include "world/DestroyableBlock.h"
+#include "world/Balloon.h"
 
 #include "core/GameController.h"
 #include "core/GameData.h"
@@ -89,9 +90,12 @@ void DestroyableBlock::Balloon(bool& started) {
   if (!gc || !gc->gBalloon) return;
   GameObject* b = gc->gBalloon.get();
   b->SetActive(true);
+  ::Balloon* balloon = b->GetComponent<::Balloon>();
+  if (balloon && balloon->isMoveUp) return;
   GameData::balloonPos = Root()->position();
   Vec3 p = b->transform()->position();
   b->transform()->SetPosition({GameData::balloonPos.x, p.y, p.z});
+  if (balloon) balloon->isMoveStart = true;
 }
 
 void DestroyableBlock::Bump() {

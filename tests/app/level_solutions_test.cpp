@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/TiledMap.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
@@ -82,6 +83,14 @@ TEST_P(LevelSolution, WinsTheLevelFromItsStart) {
   // The level-complete path: the hero walked into the castle and it ran once.
   EXPECT_EQ(CountPrefix(out, "event level_complete"), 1) << out;
   const int stars = Count(out, "event pickup star");
+  // A level with a secret area is won through it: in once and out once.
+  std::string error;
+  auto map = engine::TiledMap::Load(fs::path(TAMSO_SOURCE_DIR) / "assets" / "LevelObject" / ("Level" + lv + ".tmj"), &error);
+  ASSERT_TRUE(map) << error;
+  if (map->properties.GetInt("mapHidden", -2) != -2) {
+    EXPECT_EQ(CountPrefix(out, "event secret_area enter"), 1) << out;
+    EXPECT_EQ(CountPrefix(out, "event secret_area exit"), 1) << out;
+  }
 
   auto store = engine::SettingsStore::OpenFile(dir / "settings.db");
   ASSERT_TRUE(store);

@@ -285,7 +285,7 @@ TEST_F(LevelBuildingTest, TheFirstLevelLoadsUnderItsParentWithTheHeroOnItsStart)
   GameObject* root = posMap->transform()->GetChild(0)->gameObject();
   EXPECT_NE(root->GetComponent<MapLevel>(), nullptr);
   EXPECT_EQ(GameData::typeMap, MapLevel::MAP_SPRING);
-  EXPECT_EQ(GameData::typeUnderMap, MapLevel::NONE_MAP);
+  EXPECT_EQ(GameData::typeUnderMap, MapLevel::HIDDEN_MAP);  // its hidden room beyond the castle
   std::optional<Vec3> start = LevelStart::Position();
   ASSERT_TRUE(start);
   EXPECT_FLOAT_EQ(hero->transform()->position().x, start->x);

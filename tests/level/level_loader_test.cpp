@@ -258,3 +258,50 @@ TEST_F(LevelLoaderTest, TheCheckFailsOnABrokenShippedLevelAndPassesOtherwise) {
   EXPECT_NE(bad.str().find("LevelObject/Level2.tmj: FAILED"), std::string::npos) << bad.str();
   EXPECT_NE(bad.str().find("LevelObject/Level1.tmj: ok"), std::string::npos) << bad.str();
 }
+
+// The secret area's markers: a level whose area lacks one still builds and
+// plays (the area stays shut), and the check names what is missing.
+TEST_F(LevelLoaderTest, TheCheckNamesEachMissingSecretAreaMarker) {
+  auto marker = [](int id, int kind) {
+    return Point(id, "m", "HiddenBonusLevel", 32 + id, 64, json::array({Prop("hiddenType", "int", kind)}));
+  };
+  struct Case {
+    int kind;
+    std::vector<int> markers;
+    bool trunkExit;
+    std::vector<std::string> missing;
+  } cases[] = {
+      {2, {}, false, {"no fall marker", "no enter marker", "no spawn marker", "no exit marker"}},
+      {3, {0, 1, 2}, false, {"no exit marker"}},
+      {2, {0, 1, 2, 3}, false, {}},
+      {4, {0, 2}, false, {"no exit (a \"trunkExit\" object)"}},
+      {4, {0, 2}, true, {}},
+      {8, {0, 1, 2, 3}, false, {"no camera centre"}},
+  };
+  for (const Case& c : cases) {
+    json m = SmallLevel();
+    m["properties"][1]["value"] = c.kind;
+    json objects = json::array();
+    for (size_t i = 0; i < c.markers.size(); ++i) objects.push_back(marker(20 + int(i), c.markers[i]));
+    if (c.trunkExit) objects.push_back(Point(30, "x", "trunkExit", 140, 64));
+    m["layers"].push_back(ObjectGroup("secret", objects));
+    WriteLevel(m);
+    LevelBuilder::ClearCache();
+    LevelReport r = Check();
+    EXPECT_EQ(r.ErrorCount(), 0) << "kind " << c.kind << "\n" << All(r);
+    for (const std::string& phrase : c.missing) EXPECT_TRUE(Mentions(r, phrase, false)) << All(r);
+    int secretWarnings = 0;
+    for (const LevelProblem& p : r.problems()) secretWarnings += p.what.find("secret area") != std::string::npos;
+    EXPECT_EQ(secretWarnings, int(c.missing.size())) << "kind " << c.kind << "\n" << All(r);
+  }
+}
+
+TEST_F(LevelLoaderTest, AMarkerOfNoKnownKindIsABadProperty) {
+  json m = SmallLevel();
+  m["layers"].push_back(ObjectGroup(
+      "secret", json::array({Point(20, "m", "HiddenBonusLevel", 40, 64, json::array({Prop("hiddenType", "int", 9)}))})));
+  WriteLevel(m);
+  LevelReport r = Check();
+  EXPECT_GE(r.ErrorCount(), 1);
+  EXPECT_TRUE(Mentions(r, "hiddenType")) << All(r);
+}

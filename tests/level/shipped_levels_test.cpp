@@ -48,7 +48,7 @@ TEST(ShippedLevels, KeepToThePlayfield) {
     Course c{map.get(), map->FindTileLayer("ground")};
     ASSERT_NE(c.ground, nullptr);
     EXPECT_GE(map->width, 120);
-    EXPECT_LE(map->width, 200);
+    EXPECT_LE(map->width, 240);  // the course and, beyond the castle, its secret room
     EXPECT_EQ(map->properties.GetInt("typeMap"), MapLevel::MAP_SPRING);
 
     const TiledObject* start = FirstOfType(*map, "start");
@@ -87,16 +87,20 @@ TEST(ShippedLevels, KeepToThePlayfield) {
 }
 
 TEST(ShippedLevels, TheFirstLevelIsGentle) {
-  // The hero's jump peaks about 3.5 units up: nothing on the way is higher
-  // than three tiles, and no pit is wider than two.
+  // The hero's jump peaks about 3.5 units up: nothing on the way to the
+  // castle is higher than three tiles, and no pit is wider than two. (The
+  // walled secret room lies beyond the castle.)
   std::string error;
   auto map = TiledMap::Load(Resources::AssetPath("LevelObject/Level1.tmj"), &error);
   ASSERT_TRUE(map) << error;
   Course c{map.get(), map->FindTileLayer("ground")};
   ASSERT_NE(c.ground, nullptr);
+  const TiledObject* castle = FirstOfType(*map, "castle");
+  ASSERT_TRUE(castle);
+  const int end = std::min(map->width, int(TiledObjectAnchor(*map, *castle).x) + 3);
   int pit = 0, widestPit = 0;
   float highest = -100;
-  for (int col = 0; col < map->width; ++col) {
+  for (int col = 0; col < end; ++col) {
     std::optional<float> top = c.Top(col);
     if (!top) {
       widestPit = std::max(widestPit, ++pit);

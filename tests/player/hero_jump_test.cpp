@@ -125,7 +125,8 @@ TEST(BalloonFlight, RisesToItsEndWithoutTurningOrRunning) {
   EXPECT_FALSE(w.hero->isFly);
   EXPECT_GE(w.pos().y, 0.7f);
   EXPECT_LT(w.pos().y, 0.7f + 0.1f);
-  EXPECT_EQ(w.heroObj->GetComponent<CloundMap>()->moveCount, 1);
+  // This world has no sky area (no fall marker): the flight just ends.
+  EXPECT_FALSE(GameData::inSecretMap);
 }
 
 }  // namespace
