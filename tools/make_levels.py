@@ -184,8 +184,57 @@ def add_hidden_room(lv, o, pipes, castle, secret, coins, stars):
     return markers, [(c + 0.5, ITEM_Y + 1.2) for c in range(left + 6, exit_col - 2, 2)]
 
 
+# The other kinds are a longer stretch right of the castle that the camera
+# follows through: under hidden (3) and under water (2) are entered by a
+# pipe like the hidden room; the sky (4) by the balloon out of a block, and
+# left by walking into the exit pipe at its end ("trunkExit").
+UNDER_WATER_MAP, UNDER_HIDDEN_MAP, SKY_MAP = 2, 3, 4
+AREA_LENGTH = 44
+VIEW_HALF = 8.53    # the camera's half-width on a wide screen
+X_KEEP = 6.2        # the camera stops this far short of the right limit
+
+
+def area_right(castle):
+    return castle + ROOM_GAP + AREA_LENGTH + 1
+
+
+def add_long_area(lv, o, pipes, castle, secret, coins, stars):
+    """The walled stretch, its coins, exit and markers; returns (markers, high coins)."""
+    kind = secret["kind"]
+    left = castle + ROOM_GAP
+    right = area_right(castle)
+    lv.wall(left, 0, GROUND_ROW - 1)
+    lv.wall(right, 0, GROUND_ROW - 1)
+    exit_col = right - 6
+    lv.pipe(exit_col, 2)
+    heights = dict(pipes)
+    spawn_col = secret["spawn"] + o
+    markers = [
+        lv.obj("secretFall", MARKER, left + 3.5, 0, [prop("hiddenType", "int", FALL)]),
+        lv.obj("secretSpawn", MARKER, spawn_col + 1, pipe_top(heights[spawn_col]) + HERO_STAND,
+               [prop("hiddenType", "int", SPAWN)]),
+    ]
+    if kind == SKY_MAP:
+        markers.append(lv.obj("secretExit", "trunkExit", exit_col + 1, GROUND_Y + 1, w=2, h=2))
+    else:
+        markers += [
+            lv.obj("secretEnter", MARKER, secret["enter"] + o + 1, pipe_top(heights[secret["enter"] + o]),
+                   [prop("hiddenType", "int", ENTER)]),
+            lv.obj("secretExit", MARKER, exit_col + 1, pipe_top(2), [prop("hiddenType", "int", EXIT)]),
+        ]
+    # Low blocks to hop over on the way, coins along the floor and in arches.
+    for c in secret.get("steps", ()):
+        lv.stairs(left + c, 1)
+    steps = {left + c for c in secret.get("steps", ())}
+    coins.extend(c for c in range(left + 6, exit_col - 2) if c not in steps and c % 2 == 0)
+    if secret.get("star"):
+        stars.append(left + 21)
+    high = [(c + 0.5, ITEM_Y + 2.5) for c in range(left + 8, exit_col - 4, 3)]
+    return markers, high
+
+
 def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, enemies, revives,
-          checkpoint, finish, castle, coins=(), stars=(), secret=None):
+          checkpoint, finish, castle, coins=(), stars=(), secret=None, things=()):
     o = LEAD_IN
     pits = [(a + o, w) for a, w in pits]
     pipes = [(c + o, h) for c, h in pipes]
@@ -201,6 +250,11 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     enemies = [(e[0], e[1] + o, e[2] if len(e) > 2 else ENEMY_Y) for e in enemies]
     revives = [x + o for x in revives]
     checkpoint, finish, castle = checkpoint + o, finish + o, castle + o
+    # The camera keeps the right limit X_KEEP away; in a long secret area the
+    # limit stands so that the view ends at the area's right wall.
+    limit_x = width - 3
+    if secret and secret["kind"] != HIDDEN_MAP:
+        limit_x = area_right(castle) + 1 - VIEW_HALF + X_KEEP
     lv = Level(width)
     lv.fill_ground(pits)
     for col, h in pipes:
@@ -215,7 +269,7 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
         lv.obj("start", "start", START_X, STAND_Y),
         lv.obj("limitLeft", "limit", 0.5, STAND_Y, [prop("isMax", "bool", False)]),
         # The camera stops xXX short of the right limit; the view then still ends on the map.
-        lv.obj("limitRight", "limit", width - 3, STAND_Y, [prop("isMax", "bool", True)]),
+        lv.obj("limitRight", "limit", limit_x, STAND_Y, [prop("isMax", "bool", True)]),
         lv.obj("checkPoint", "checkpoint", checkpoint, 0, w=1, h=3),
         lv.obj("finish", "finish", finish + 0.5, GROUND_Y),
         lv.obj("castle", "castle", castle + 0.5, GROUND_Y),
@@ -223,7 +277,10 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     high_coins = []
     if secret:
         lv.map_hidden = secret["kind"]
-        room, high_coins = add_hidden_room(lv, o, pipes, castle, secret, coins, stars)
+        if secret["kind"] == HIDDEN_MAP:
+            room, high_coins = add_hidden_room(lv, o, pipes, castle, secret, coins, stars)
+        else:
+            room, high_coins = add_long_area(lv, o, pipes, castle, secret, coins, stars)
         markers += room
     lv.group("markers", markers)
     lv.group("enemies", [lv.obj(kind, kind, x + 0.5, y) for kind, x, y in enemies],
@@ -247,7 +304,22 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
              [prop("component", "string", "LoadBonusBlocks"), prop("objType", "int", 2)])
     lv.group("revivePoints", [lv.obj("revive", "revive", x + 0.5, STAND_Y) for x in revives],
              [prop("component", "string", "LoadRevivalPos")])
+    # Platforms, hazards and traps: (kind, x, y) or (kind, x, y, {property: value}), x
+    # from the course's start like everything else; the kind is the level-file type.
+    if things:
+        lv.group("furniture", [lv.obj(t[0], t[0], t[1] + o, t[2], thing_props(t[3] if len(t) > 3 else {}))
+                               for t in things])
     return lv
+
+
+def thing_props(values):
+    def kind(v):
+        if isinstance(v, bool):
+            return "bool"
+        if isinstance(v, int):
+            return "int"
+        return "float" if isinstance(v, float) else "string"
+    return [prop(k, kind(v), v) for k, v in values.items()]
 
 
 LEVELS = {
