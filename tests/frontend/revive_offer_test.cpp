@@ -49,6 +49,8 @@ TEST_P(ReviveOffer, EndsInOneLevelEnd) {
   ASSERT_TRUE(hud->revivePanelOpen());
   EXPECT_EQ(hud->txtReviveCoins.get()->text, std::to_string(price));
   const int loads = Loads();
+  // A revive reloads the level, which takes the HUD with it.
+  const float timeRevive = hud->timeRevive;
 
   switch (c.way) {
     case Way::Video:
@@ -56,7 +58,7 @@ TEST_P(ReviveOffer, EndsInOneLevelEnd) {
       hud->Revival();
       EXPECT_EQ(w->services.ads->rewardedShows, 1);
       // The countdown holds while the video plays.
-      w->StepSeconds(hud->timeRevive + 1);
+      w->StepSeconds(timeRevive + 1);
       EXPECT_TRUE(hud->revivePanelOpen());
       w->services.ads->DeliverRewarded();
       w->services.ads->DeliverRewardedClosed();
@@ -67,18 +69,18 @@ TEST_P(ReviveOffer, EndsInOneLevelEnd) {
       hud->RevivalBuyCoins();
       ASSERT_TRUE(gc.gShopPanel->activeSelf());
       EXPECT_EQ(GameData::GetCoin(), price - 1);
-      w->StepSeconds(hud->timeRevive + 2);
+      w->StepSeconds(timeRevive + 2);
       EXPECT_TRUE(hud->revivePanelOpen());  // suspended behind the shop
       gc.CloseShopPanel();
-      w->StepSeconds(hud->timeRevive + 1);
+      w->StepSeconds(timeRevive + 1);
       break;
     case Way::Decline:
       hud->ClosePanelRevive();
       hud->ClosePanelRevive();  // a second press closes nothing more
       break;
-    case Way::RunOut: w->StepSeconds(hud->timeRevive + 1); break;
+    case Way::RunOut: w->StepSeconds(timeRevive + 1); break;
   }
-  w->StepSeconds(hud->timeRevive + 2);  // a countdown left running would end the level a second time
+  w->StepSeconds(timeRevive + 2);  // a countdown left running would end the level a second time
   if (c.revived) {
     EXPECT_TRUE(GameData::hasUseRevival);
     EXPECT_EQ(Loads(), loads + 1);
