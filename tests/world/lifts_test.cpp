@@ -93,12 +93,38 @@ TEST(Elevator, ADownElevatorCarriesTheHeroAndLeavingGivesHisGravityBack) {
   w.StepSeconds(1);
   EXPECT_NEAR(w.pos().y - top->position().y, gap, 0.05f);
   EXPECT_LT(top->position().y, AIR.y - 0.9f);
-  // He jumps off.
+  // He jumps off. (Held long enough, the jump would reach the platform that
+  // looped in above, which takes him again.)
   w.Hold(TamsoControls::Button::Jump);
-  w.StepFrames(10);
+  EXPECT_TRUE(w.StepUntil([&] { return w.body()->gravityScale == PlatformMutil::HERO_GRAVITY; }, 10));
   w.LetGo(TamsoControls::Button::Jump);
   EXPECT_EQ(w.heroObj->transform()->parent(), nullptr);
-  EXPECT_FLOAT_EQ(w.body()->gravityScale, PlatformMutil::HERO_GRAVITY);
+  EXPECT_GT(w.pos().y - top->position().y, gap + 0.1f);
+}
+
+// A platform that loops to the top lets go of the hero rather than taking
+// him along.
+TEST(Elevator, ALoopingPlatformLeavesTheHeroBehind) {
+  RideWorld w;
+  GameObject* e = GameObject::Create("elevator");
+  e->transform()->SetPosition(AIR);
+  Platforms::BuildElevator(*e, PlatformMutil::down, 2, 2.5f);
+  auto* m = e->GetComponent<PlatformMutil>();
+  m->speedMove = 2;
+  Transform* bottom = m->posPlatform.back().get();
+  w.DropHeroAt(bottom->position() + Vec3{0, 0.7f, 0});
+  ASSERT_TRUE(w.StepUntil([&] { return w.heroObj->transform()->parent() == bottom; }, 60));
+  const float startY = w.pos().y;
+  // He rides it all the way down, even at this pace.
+  int carried = 0, frames = 0;
+  ASSERT_TRUE(w.StepUntil([&] {
+    ++frames;
+    carried += w.heroObj->transform()->parent() == bottom;
+    return bottom->position().y > AIR.y - 1;  // it looped
+  }, 120));
+  EXPECT_GE(carried, frames - 2);
+  EXPECT_NE(w.heroObj->transform()->parent(), bottom);
+  EXPECT_LT(w.pos().y, startY);
 }
 
 TEST(Elevator, LeavingAnUpElevatorAlsoSetsTheHerosGravity) {
