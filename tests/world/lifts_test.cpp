@@ -127,6 +127,53 @@ TEST(Elevator, ALoopingPlatformLeavesTheHeroBehind) {
   EXPECT_LT(w.pos().y, startY);
 }
 
+// A lift that moves under the hero keeps him as its child the whole ride,
+// up, down and sideways, and he keeps his place on it.
+struct RideCase {
+  const char* name;
+  void (*build)(GameObject&);
+  void (*setup)(GameObject&);
+};
+
+void PrintTo(const RideCase& c, std::ostream* os) { *os << c.name; }
+
+class LiftRide : public ::testing::TestWithParam<RideCase> {};
+
+TEST_P(LiftRide, CarriesTheHeroTheWholeWay) {
+  RideWorld w;
+  GameObject* lift = Place(GetParam().build, AIR, GetParam().name);
+  GetParam().setup(*lift);
+  w.DropHeroAt(AIR + Vec3{0, 0.7f, 0});
+  ASSERT_TRUE(w.StepUntil([&] { return w.heroObj->transform()->parent() == lift->transform(); }, 60));
+  const Vec3 start = lift->transform()->position();
+  const Vec3 offset = w.pos() - start;
+  int carried = 0;
+  float travel = 0;
+  for (int i = 0; i < 60 * 3; ++i) {
+    w.StepFrame();
+    carried += w.heroObj->transform()->parent() == lift->transform();
+    travel = std::max(travel, (lift->transform()->position() - start).Magnitude());
+  }
+  EXPECT_EQ(carried, 60 * 3);
+  EXPECT_GT(travel, 1.0f);  // it did move him
+  const Vec3 now = w.pos() - lift->transform()->position();
+  EXPECT_NEAR(now.x, offset.x, 0.05f);
+  EXPECT_NEAR(now.y, offset.y, 0.05f);
+}
+
+const RideCase RIDES[] = {
+    {"zigzag", Platforms::BuildZigzag, [](GameObject&) {}},
+    {"shuttle", Platforms::BuildShuttle,
+     [](GameObject& g) {
+       auto* s = g.GetComponent<pHorizontal>();
+       s->typeMove = pHorizontal::right;
+       s->posX = 1;
+       s->speedMove = 2;
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Table, LiftRide, ::testing::ValuesIn(RIDES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Elevator, LeavingAnUpElevatorAlsoSetsTheHerosGravity) {
   RideWorld w;
   GameObject* e = GameObject::Create("elevator");
