@@ -51,7 +51,7 @@ struct Thing {
 
 json Prop(const char* name, const char* type, json value) { return {{"name", name}, {"type", type}, {"value", value}}; }
 
-std::vector<Thing> Platforms() {
+std::vector<Thing> MovingPlatforms() {
   std::vector<Thing> kinds = {
       {"movingPlatform", json::array({Prop("typePlaform", "int", 0)})},
       {"movingPlatform", json::array({Prop("typePlaform", "int", 2)})},  // its far end is set per object
@@ -117,7 +117,7 @@ std::string Map(bool furnished) {
         objects.push_back(o);
       }
     };
-    place(Platforms(), -7);
+    place(MovingPlatforms(), -7);
     place(Traps(), -19.5f);
     layers.push_back({{"type", "objectgroup"}, {"id", 2}, {"name", "furniture"}, {"objects", objects},
                       {"visible", true}, {"opacity", 1}, {"x", 0}, {"y", 0}});
