@@ -39,6 +39,8 @@ void MovingPlatform::Start() {
 }
 
 void MovingPlatform::LateUpdate() {
+  if (GameObject* left = touch_.Lapsed(transform()); left && typePlaform == platform_vertical)
+    PlatformRide::Release(left->transform(), transform());
   Transform* hero = player_.get();
   if (!hero) hero = (player_ = PlatformRide::FindHero()).get();
   if (!hero) return;
@@ -101,6 +103,6 @@ void MovingPlatform::OnCollisionEnter(const Collision& c) {
 }
 
 void MovingPlatform::OnCollisionExit(const Collision& c) {
-  if (!PlatformRide::IsHero(c.gameObject) || !touch_.Exit()) return;
+  if (!PlatformRide::IsHero(c.gameObject) || !touch_.Exit(c.gameObject, transform())) return;
   if (typePlaform == platform_vertical) PlatformRide::Release(c.gameObject->transform(), transform());
 }

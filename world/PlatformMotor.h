@@ -8,6 +8,7 @@ class PlatformMotor : public engine::Behaviour {
   void OnCollisionEnter(const engine::Collision& c) override;
   void OnCollisionStay(const engine::Collision& c) override;
   void OnCollisionExit(const engine::Collision& c) override;
+  void Update() override;
 
  private:
   PlatformRide::HeroTouch touch_;

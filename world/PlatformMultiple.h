@@ -16,7 +16,9 @@ class PlatformMultiple : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider* other) override;
   void OnCollisionEnter(const engine::Collision& c) override;
   void OnCollisionExit(const engine::Collision& c) override;
+  void Update() override;
 
  private:
+  void Left(engine::GameObject* hero);
   PlatformRide::HeroTouch touch_;
 };

@@ -56,6 +56,7 @@ void PlatformMultiple::OnTriggerEnter(Collider* other) {
   if (!m) return;
   Log::Info("okkk");
   PlatformRide::ReleaseCarried(transform());
+  touch_.Clear();
   Vec3 p = transform()->position();
   transform()->SetPosition({m->tempPos.x, m->tempPos.y, p.z});
 }
@@ -69,7 +70,14 @@ void PlatformMultiple::OnCollisionEnter(const Collision& c) {
 }
 
 void PlatformMultiple::OnCollisionExit(const Collision& c) {
-  if (!PlatformRide::IsHero(c.gameObject) || !touch_.Exit()) return;
-  if (RigidBody* b = c.gameObject->GetComponent<RigidBody>()) b->gravityScale = PlatformMutil::HERO_GRAVITY;
-  PlatformRide::Release(c.gameObject->transform(), transform());
+  if (PlatformRide::IsHero(c.gameObject) && touch_.Exit(c.gameObject, transform())) Left(c.gameObject);
+}
+
+void PlatformMultiple::Update() {
+  if (GameObject* hero = touch_.Lapsed(transform())) Left(hero);
+}
+
+void PlatformMultiple::Left(GameObject* hero) {
+  if (RigidBody* b = hero->GetComponent<RigidBody>()) b->gravityScale = PlatformMutil::HERO_GRAVITY;
+  PlatformRide::Release(hero->transform(), transform());
 }

@@ -6,11 +6,60 @@
 #include "core/GameController.h"
 #include "core/Layers.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "player/TamsoPlayerController.h"
 
 using namespace engine;
 
 namespace PlatformRide {
+
+namespace {
+// A little more than the big hero's ground probe.
+constexpr float STAND_PROBE = 0.6f;
+}  // namespace
+
+bool HeroTouch::Enter() {
+  pending_ = nullptr;
+  return ++count_ == 1;
+}
+
+bool HeroTouch::Exit(GameObject* hero, const Transform* platform) {
+  if (count_ > 0) --count_;
+  if (count_ > 0) return false;
+  if (StandsOn(hero, platform)) {
+    pending_ = hero;
+    return false;
+  }
+  return true;
+}
+
+GameObject* HeroTouch::Lapsed(const Transform* platform) {
+  GameObject* hero = pending_.get();
+  if (!hero) return nullptr;
+  if (count_ > 0) {
+    pending_ = nullptr;
+    return nullptr;
+  }
+  if (StandsOn(hero, platform)) return nullptr;
+  pending_ = nullptr;
+  return hero;
+}
+
+void HeroTouch::Clear() {
+  count_ = 0;
+  pending_ = nullptr;
+}
+
+bool StandsOn(const GameObject* hero, const Transform* platform) {
+  if (!hero || !platform || !hero->activeInHierarchy() || !platform->gameObject()->activeInHierarchy()) return false;
+  const Vec3 p = hero->transform()->position();
+  const int mask = 1 << platform->gameObject()->layer;
+  auto hit = Physics::Linecast({p.x, p.y}, {p.x, p.y - STAND_PROBE}, mask);
+  if (!hit || !hit->collider) return false;
+  const Transform* t = hit->collider->transform();
+  return t == platform || t->IsChildOf(platform);
+}
 
 bool IsHero(const GameObject* g) { return g && g->tag == Tags::PLAYER; }
 

@@ -3,6 +3,7 @@
 // platform that carries the hero makes his object its child while they touch,
 // so he moves with it, and lets him go when they part.
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class GameObject;
@@ -12,20 +13,26 @@ class Transform;
 namespace PlatformRide {
 
 // Counts the hero's colliders touching a platform: he has landed with the
-// first and parted only with the last.
+// first and parted with the last. A contact that lapses while he still stands
+// on the platform (it moved away under him by a hair) is not a parting: the
+// platform asks Lapsed each frame and lets him go once he has stepped off.
 class HeroTouch {
  public:
-  bool Enter() { return ++count_ == 1; }
-  bool Exit() {
-    if (count_ > 0) --count_;
-    return count_ == 0;
-  }
+  bool Enter();
+  // True when the hero has left the platform.
+  bool Exit(engine::GameObject* hero, const engine::Transform* platform);
+  // The hero whose contact lapsed and who has now stepped off, once; else null.
+  engine::GameObject* Lapsed(const engine::Transform* platform);
   bool touching() const { return count_ > 0; }
-  void Clear() { count_ = 0; }
+  void Clear();
 
  private:
   int count_ = 0;
+  engine::Ref<engine::GameObject> pending_;  // whose contact lapsed while he stood on it
 };
+
+// True when a short line down from the hero meets the platform (or a child of it).
+bool StandsOn(const engine::GameObject* hero, const engine::Transform* platform);
 
 // True for the hero's own object (tagged "TamsoPlayer").
 bool IsHero(const engine::GameObject* g);

@@ -29,5 +29,10 @@ void PlatformMotor::OnCollisionStay(const Collision& c) {
 }
 
 void PlatformMotor::OnCollisionExit(const Collision& c) {
-  if (PlatformRide::IsHero(c.gameObject) && touch_.Exit()) PlatformRide::Release(c.gameObject->transform(), transform());
+  if (PlatformRide::IsHero(c.gameObject) && touch_.Exit(c.gameObject, transform()))
+    PlatformRide::Release(c.gameObject->transform(), transform());
+}
+
+void PlatformMotor::Update() {
+  if (GameObject* left = touch_.Lapsed(transform())) PlatformRide::Release(left->transform(), transform());
 }

@@ -53,10 +53,11 @@ void StandDestroyBlock::OnCollisionEnter(const Collision& c) {
 }
 
 void StandDestroyBlock::OnCollisionExit(const Collision& c) {
-  if (PlatformRide::IsHero(c.gameObject) && touch_.Exit()) check = false;
+  if (PlatformRide::IsHero(c.gameObject) && touch_.Exit(c.gameObject, transform())) check = false;
 }
 
 void StandDestroyBlock::FixedUpdate() {
+  if (touch_.Lapsed(transform())) check = false;
   if (BlockRules::LeftBehind(transform(), CULL_DISTANCE, envBlock)) {
     gameObject()->SetActive(false);
     return;

@@ -16,6 +16,7 @@ void Zigzag::Start() {
 }
 
 void Zigzag::Update() {
+  if (GameObject* left = touch_.Lapsed(transform())) PlatformRide::Release(left->transform(), transform());
   Transform* hero = player_.get();
   if (!hero) hero = (player_ = PlatformRide::FindHero()).get();
   if (!hero || lstPosLeft.empty() || PlatformRide::DistanceX(hero, transform()) >= WAKE_RANGE) return;
@@ -35,5 +36,6 @@ void Zigzag::OnCollisionEnter(const Collision& c) {
 }
 
 void Zigzag::OnCollisionExit(const Collision& c) {
-  if (PlatformRide::IsHero(c.gameObject) && touch_.Exit()) PlatformRide::Release(c.gameObject->transform(), transform());
+  if (PlatformRide::IsHero(c.gameObject) && touch_.Exit(c.gameObject, transform()))
+    PlatformRide::Release(c.gameObject->transform(), transform());
 }

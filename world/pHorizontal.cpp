@@ -15,6 +15,7 @@ void pHorizontal::Start() {
 }
 
 void pHorizontal::Update() {
+  if (GameObject* left = touch_.Lapsed(transform())) PlatformRide::Release(left->transform(), transform());
   Transform* hero = player_.get();
   if (!hero) hero = (player_ = PlatformRide::FindHero()).get();
   if (!hero || PlatformRide::DistanceX(hero, transform()) >= WAKE_RANGE) return;
@@ -26,11 +27,16 @@ void pHorizontal::Update() {
   t->SetPosition(p + Vec3{direct.x * step, direct.y * step, 0});
 }
 
+void pHorizontal::OnCollisionEnter(const Collision& c) {
+  if (PlatformRide::IsHero(c.gameObject)) touch_.Enter();
+}
+
 void pHorizontal::OnCollisionStay(const Collision& c) {
   if (!PlatformRide::IsHero(c.gameObject)) return;
   PlatformRide::Carry(c.gameObject->transform(), transform());
 }
 
 void pHorizontal::OnCollisionExit(const Collision& c) {
-  if (PlatformRide::IsHero(c.gameObject)) PlatformRide::Release(c.gameObject->transform(), transform());
+  if (PlatformRide::IsHero(c.gameObject) && touch_.Exit(c.gameObject, transform()))
+    PlatformRide::Release(c.gameObject->transform(), transform());
 }

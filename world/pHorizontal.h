@@ -20,9 +20,11 @@ class pHorizontal : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  void OnCollisionEnter(const engine::Collision& c) override;
   void OnCollisionStay(const engine::Collision& c) override;
   void OnCollisionExit(const engine::Collision& c) override;
 
  private:
   engine::Ref<engine::Transform> player_;
+  PlatformRide::HeroTouch touch_;
 };

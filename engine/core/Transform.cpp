@@ -26,6 +26,7 @@ namespace {
 // Exact values for the right angles that 2D games use all the time, so that a
 // y rotation of 180 mirrors without rounding noise.
 void SinCos(float deg, float& s, float& c) {
+  if (deg == 0) { s = 0; c = 1; return; }  // the axes a 2D game never turns
   float d = std::fmod(deg, 360.0f);
   if (d < 0) d += 360.0f;
   if (d == 0) { s = 0; c = 1; return; }
@@ -41,6 +42,10 @@ float Wrap360(float d) {
   if (d >= 359.9999f) d = 0;
   return d;
 }
+// Most transforms are not turned at all: their rotation is the identity, and
+// the trigonometry (a level of objects deep asks for it on every position)
+// can be skipped.
+bool Unturned(Vec3 e) { return e.x == 0 && e.y == 0 && e.z == 0; }
 }  // namespace
 
 Mat3 Mat3::FromEuler(Vec3 e) {
@@ -75,18 +80,21 @@ void Transform::SetLocalEulerAngles(Vec3 e) { localEuler_ = e; Touch(); }
 void Transform::SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
 
 Mat3 Transform::WorldRotation() const {
+  if (Unturned(localEuler_)) return parent_ ? parent_->WorldRotation() : Mat3{};
   Mat3 r = Mat3::FromEuler(localEuler_);
   return parent_ ? parent_->WorldRotation() * r : r;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  Vec3 p = Mat3::FromEuler(localEuler_) * Vec3::Scale(local, localScale_) + localPosition_;
+  Vec3 p = Vec3::Scale(local, localScale_);
+  p = (Unturned(localEuler_) ? p : Mat3::FromEuler(localEuler_) * p) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  Vec3 q = Mat3::FromEuler(localEuler_).Transposed() * (p - localPosition_);
+  Vec3 q = p - localPosition_;
+  if (!Unturned(localEuler_)) q = Mat3::FromEuler(localEuler_).Transposed() * q;
   auto inv = [](float s) { return s == 0 ? 0.0f : 1.0f / s; };
   return {q.x * inv(localScale_.x), q.y * inv(localScale_.y), q.z * inv(localScale_.z)};
 }
@@ -102,7 +110,9 @@ Vec3 Transform::eulerAngles() const {
   if (!parent_) {
     return {Wrap360(localEuler_.x), Wrap360(localEuler_.y), Wrap360(localEuler_.z)};
   }
-  return WorldRotation().ToEuler();
+  bool turned = false;
+  for (const Transform* t = this; t && !turned; t = t->parent_) turned = !Unturned(t->localEuler_);
+  return turned ? WorldRotation().ToEuler() : Vec3{};
 }
 
 void Transform::SetEulerAngles(Vec3 e) {

@@ -816,7 +816,10 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
       PoseOf(t);  // reports it
       return;
     }
-    Pose pose = PoseOf(t);
+    // PoseOf's pose, from the position and angles read once.
+    Vec3 e = t->eulerAngles();
+    Pose pose{{raw.x, raw.y}, e.z * DEG2RAD};
+    if (!Finite(pose)) pose = PoseOf(t);  // reports it
     if (pose.p != body->GetPosition() || pose.angle != body->GetAngle()) {
       WakeTouching(body);
       body->SetTransform(pose.p, pose.angle);
@@ -825,7 +828,6 @@ void PhysicsWorld::SyncBody(BodyRec* b) {
     b->lastPos = pose.p;
     b->lastAngle = pose.angle;
     Vec3 s = t->lossyScale();
-    Vec3 e = t->eulerAngles();
     if (!(s == b->scaleKey) || e.x != b->rotXKey || e.y != b->rotYKey) {
       b->scaleKey = s;
       b->rotXKey = e.x;

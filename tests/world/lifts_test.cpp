@@ -93,13 +93,86 @@ TEST(Elevator, ADownElevatorCarriesTheHeroAndLeavingGivesHisGravityBack) {
   w.StepSeconds(1);
   EXPECT_NEAR(w.pos().y - top->position().y, gap, 0.05f);
   EXPECT_LT(top->position().y, AIR.y - 0.9f);
-  // He jumps off.
+  // He jumps off. (Held long enough, the jump would reach the platform that
+  // looped in above, which takes him again.)
   w.Hold(TamsoControls::Button::Jump);
-  w.StepFrames(10);
+  EXPECT_TRUE(w.StepUntil([&] { return w.body()->gravityScale == PlatformMutil::HERO_GRAVITY; }, 10));
   w.LetGo(TamsoControls::Button::Jump);
   EXPECT_EQ(w.heroObj->transform()->parent(), nullptr);
-  EXPECT_FLOAT_EQ(w.body()->gravityScale, PlatformMutil::HERO_GRAVITY);
+  EXPECT_GT(w.pos().y - top->position().y, gap + 0.1f);
 }
+
+// A platform that loops to the top lets go of the hero rather than taking
+// him along.
+TEST(Elevator, ALoopingPlatformLeavesTheHeroBehind) {
+  RideWorld w;
+  GameObject* e = GameObject::Create("elevator");
+  e->transform()->SetPosition(AIR);
+  Platforms::BuildElevator(*e, PlatformMutil::down, 2, 2.5f);
+  auto* m = e->GetComponent<PlatformMutil>();
+  m->speedMove = 2;
+  Transform* bottom = m->posPlatform.back().get();
+  w.DropHeroAt(bottom->position() + Vec3{0, 0.7f, 0});
+  ASSERT_TRUE(w.StepUntil([&] { return w.heroObj->transform()->parent() == bottom; }, 60));
+  const float startY = w.pos().y;
+  // He rides it all the way down, even at this pace.
+  int carried = 0, frames = 0;
+  ASSERT_TRUE(w.StepUntil([&] {
+    ++frames;
+    carried += w.heroObj->transform()->parent() == bottom;
+    return bottom->position().y > AIR.y - 1;  // it looped
+  }, 120));
+  EXPECT_GE(carried, frames - 2);
+  EXPECT_NE(w.heroObj->transform()->parent(), bottom);
+  EXPECT_LT(w.pos().y, startY);
+}
+
+// A lift that moves under the hero keeps him as its child the whole ride,
+// up, down and sideways, and he keeps his place on it.
+struct RideCase {
+  const char* name;
+  void (*build)(GameObject&);
+  void (*setup)(GameObject&);
+};
+
+void PrintTo(const RideCase& c, std::ostream* os) { *os << c.name; }
+
+class LiftRide : public ::testing::TestWithParam<RideCase> {};
+
+TEST_P(LiftRide, CarriesTheHeroTheWholeWay) {
+  RideWorld w;
+  GameObject* lift = Place(GetParam().build, AIR, GetParam().name);
+  GetParam().setup(*lift);
+  w.DropHeroAt(AIR + Vec3{0, 0.7f, 0});
+  ASSERT_TRUE(w.StepUntil([&] { return w.heroObj->transform()->parent() == lift->transform(); }, 60));
+  const Vec3 start = lift->transform()->position();
+  const Vec3 offset = w.pos() - start;
+  int carried = 0;
+  float travel = 0;
+  for (int i = 0; i < 60 * 3; ++i) {
+    w.StepFrame();
+    carried += w.heroObj->transform()->parent() == lift->transform();
+    travel = std::max(travel, (lift->transform()->position() - start).Magnitude());
+  }
+  EXPECT_EQ(carried, 60 * 3);
+  EXPECT_GT(travel, 1.0f);  // it did move him
+  const Vec3 now = w.pos() - lift->transform()->position();
+  EXPECT_NEAR(now.x, offset.x, 0.05f);
+  EXPECT_NEAR(now.y, offset.y, 0.05f);
+}
+
+const RideCase RIDES[] = {
+    {"zigzag", Platforms::BuildZigzag, [](GameObject&) {}},
+    {"shuttle", Platforms::BuildShuttle,
+     [](GameObject& g) {
+       auto* s = g.GetComponent<pHorizontal>();
+       s->typeMove = pHorizontal::right;
+       s->posX = 1;
+       s->speedMove = 2;
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Table, LiftRide, ::testing::ValuesIn(RIDES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Elevator, LeavingAnUpElevatorAlsoSetsTheHerosGravity) {
   RideWorld w;
