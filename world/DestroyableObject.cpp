@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "level/MapObjectActive.h"
 #include "player/Bullet.h"
 #include "player/FunctionItem.h"
@@ -32,6 +33,11 @@ void DestroyableObject::Fade(float seconds) {
 
 void DestroyableObject::Update() {
   if (isBone || isEgg || isFallDown) return;
+  if (!rolling_) {
+    Camera* cam = Camera::main();
+    if (cam && transform()->position().x - cam->transform()->position().x > WAKE_AHEAD) return;
+    rolling_ = true;
+  }
   if (RigidBody* b = GetComponent<RigidBody>()) b->SetVelocity({vDir > 0 ? -ROLL_SPEED : ROLL_SPEED, 0});
   Vec3 e = transform()->localEulerAngles();
   e.z += 90 * std::min(1.0f, 4 * Time::deltaTime);

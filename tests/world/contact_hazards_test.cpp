@@ -154,6 +154,23 @@ TEST(Rolling, FadesOutTwoSecondsAfterItStartsRolling) {
   EXPECT_FALSE(g->activeSelf());
 }
 
+// One placed far along the course waits there until the camera comes near,
+// and only then rolls and starts its fade.
+TEST(Rolling, WaitsAheadOfTheCameraUntilItComesNear) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("rolling", {30, 0.05f, 0});
+  const Vec3 placed = g->transform()->position();
+  w.StepSeconds(3);
+  ASSERT_TRUE(g->activeSelf());
+  EXPECT_NEAR(g->transform()->position().x, placed.x, 0.01f);
+  Camera::main()->transform()->SetPosition({placed.x - DestroyableObject::WAKE_AHEAD + 1, 0, -10});
+  w.StepSeconds(1);
+  EXPECT_LT(g->transform()->position().x, placed.x - 2);
+  EXPECT_TRUE(g->activeSelf());
+  w.StepSeconds(1.4f);
+  EXPECT_FALSE(g->activeSelf());
+}
+
 // A stand-in for a hero's bullet: tagged and moving into what it hits.
 GameObject* BulletAt(Vec3 at) {
   GameObject* b = GameObject::Create("bullet");
