@@ -35,7 +35,10 @@ void DestroyableObject::Update() {
   if (isBone || isEgg || isFallDown) return;
   if (!rolling_) {
     Camera* cam = Camera::main();
-    if (cam && transform()->position().x - cam->transform()->position().x > WAKE_AHEAD) return;
+    const float ahead = cam ? transform()->position().x - cam->transform()->position().x : 0;
+    // The camera right of it in a secret area has gone there from the main
+    // course, not past it.
+    if (ahead > WAKE_AHEAD || (GameData::inSecretMap && ahead < -WAKE_AHEAD)) return;
     rolling_ = true;
   }
   if (RigidBody* b = GetComponent<RigidBody>()) b->SetVelocity({vDir > 0 ? -ROLL_SPEED : ROLL_SPEED, 0});

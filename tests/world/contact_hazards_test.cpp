@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/GameData.h"
 #include "core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -169,6 +170,23 @@ TEST(Rolling, WaitsAheadOfTheCameraUntilItComesNear) {
   EXPECT_TRUE(g->activeSelf());
   w.StepSeconds(1.4f);
   EXPECT_FALSE(g->activeSelf());
+}
+
+// The camera gone on to a secret area right of the castle has not passed the
+// course's logs: they wait for the hero's return.
+TEST(Rolling, StaysPutWhileTheCameraIsInASecretAreaFarRight) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("rolling", {30, 0.05f, 0});
+  const Vec3 placed = g->transform()->position();
+  GameData::inSecretMap = true;
+  Camera::main()->transform()->SetPosition({placed.x + 120, 0, -10});
+  w.StepSeconds(3);
+  GameData::inSecretMap = false;
+  ASSERT_TRUE(g->activeSelf());
+  EXPECT_NEAR(g->transform()->position().x, placed.x, 0.01f);
+  Camera::main()->transform()->SetPosition({placed.x - 5, 0, -10});
+  w.StepSeconds(1);
+  EXPECT_LT(g->transform()->position().x, placed.x - 2);
 }
 
 // A stand-in for a hero's bullet: tagged and moving into what it hits.
