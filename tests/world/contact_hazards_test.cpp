@@ -260,4 +260,20 @@ TEST(Laser, ItsEndStopsAtTheMapAndKeepsSweepingLeft) {
   EXPECT_EQ(laser->trEndPoint->position(), laser->startEndPoint);
 }
 
+// Far along the course it stands aimed straight down, its sweep still to come,
+// until the camera comes near.
+TEST(Laser, HoldsItsAimUntilTheCameraComesNear) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("laser", {30, 3, 0});
+  auto* laser = g->GetComponent<LaserBeam>();
+  w.StepSeconds(2);
+  EXPECT_FALSE(laser->sweeping());
+  const Vec3 end = laser->trEndPoint->position();
+  EXPECT_NEAR(end.x, g->transform()->position().x, 0.01f);
+  Camera::main()->transform()->SetPosition({g->transform()->position().x - 5, 0, -10});
+  w.StepSeconds(1);
+  EXPECT_TRUE(laser->sweeping());
+  EXPECT_NEAR(laser->trEndPoint->position().x, end.x - laser->speed, 0.2f);
+}
+
 }  // namespace
