@@ -75,7 +75,10 @@ void DestroyableObject::OnTriggerEnter(Collider* other) {
   } else if (g.tag == Tags::TRUNK) {
     gameObject()->SetActive(false);
   } else if (g.tag == Tags::CAMERA_BORDER) {
-    Fade(0);
+    // Gone when it leaves the view at its left edge, behind the hero; it
+    // comes into view across the right one.
+    Camera* cam = Camera::main();
+    if (!cam || g.transform()->position().x < cam->transform()->position().x) Fade(0);
   } else if (g.tag == Tags::PLAYER) {
     if (GameData::playerHasSheild) return;
     auto* hero = g.GetComponent<TamsoPlayerController>();

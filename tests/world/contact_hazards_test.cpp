@@ -9,7 +9,9 @@
 #include "core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/world/hazard_world.h"
@@ -187,6 +189,25 @@ TEST(Rolling, StaysPutWhileTheCameraIsInASecretAreaFarRight) {
   Camera::main()->transform()->SetPosition({placed.x - 5, 0, -10});
   w.StepSeconds(1);
   EXPECT_LT(g->transform()->position().x, placed.x - 2);
+}
+
+// The view's edges: crossing the right one it comes into view and rolls on;
+// leaving by the left one it is gone at once.
+TEST(Rolling, ComesInAcrossTheViewsRightEdgeAndGoesAtItsLeft) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("rolling", {5, 3, 0});  // over the hero's head
+  for (float side : {3.0f, -3.0f}) {
+    GameObject* border = GameObject::Create("border");
+    border->tag = Tags::CAMERA_BORDER;
+    border->transform()->SetPosition({w.pos().x + side, 3, 0});
+    border->AddComponent<RigidBody>()->bodyType = BodyType::Kinematic;
+    border->AddComponent<BoxCollider>(Vec2(0.4f, 20))->isTrigger = true;
+  }
+  w.StepSeconds(1.5f);  // across the right edge
+  ASSERT_TRUE(g->activeSelf());
+  EXPECT_LT(g->transform()->position().x, w.pos().x);
+  w.StepSeconds(1);  // to the left edge
+  EXPECT_FALSE(g->activeSelf());
 }
 
 // A stand-in for a hero's bullet: tagged and moving into what it hits.
