@@ -384,6 +384,37 @@ LEVELS = {
                      ("walker", 128), ("walker", 136), ("bird", 144, FLY_Y), ("turtle", 150), ("walker", 166)],
             revives=[22, 48, 84, 120, 156],
             checkpoint=104, finish=183, castle=188),
+    # Level 8: hazards on the course. Spikes to hop, a turning chain, a log that
+    # rolls at the hero, an icicle and a crusher that drop behind a running hero,
+    # a swinging ball, a hub of three arms over the path, a fire jet.
+    # Its hidden room: in by the first pipe, back out of the one at 40.
+    8: dict(width=233,
+            pits=[(24, 3), (52, 3), (96, 4), (124, 3), (162, 4)],
+            pipes=[(16, 2), (40, 2), (84, 3), (110, 3), (146, 2)],
+            stairs=[(58, 3, False), (61, 3, True), (176, 4, False)],
+            platforms=[(51, 5, 6), (95, 6, 7), (102, 4, 5), (123, 5, 6), (161, 6, 7)],
+            bushes=[6, 12, 32, 46, 70, 90, 116, 136, 152, 170],
+            bonus=[(10, BLOCK_Y, "mush"), (34, BLOCK_Y, "coin"), (104, 3.5, "coin"), (132, BLOCK_Y, "star"),
+                   (150, BLOCK_Y, "magnet")],
+            hidden=[(36, BLOCK_Y, "diamond"), (134, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 30, 31, 32, 72, 73, 74],
+            stars=[13, 138],
+            secret=dict(kind=HIDDEN_MAP, enter=16, spawn=40, star=True),
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
+                    (35, BLOCK_Y, 0, "star"), (131, BLOCK_Y, 0, ""), (133, BLOCK_Y, 0, "diamond")],
+            enemies=[("walker", 20), ("walker", 30), ("walker", 64), ("turtle", 90), ("walker", 114),
+                     ("jumper", 120), ("walker", 134), ("bird", 144, FLY_Y), ("turtle", 156), ("walker", 170)],
+            revives=[22, 50, 94, 122, 160],
+            things=[("arrow", 3, -2.3),
+                    ("trap", 45, -2.5), ("trap", 46, -2.5),
+                    ("chain", 67, 1.0, {"speed": 30.0}),
+                    ("rolling", 82, -2.58),
+                    ("icicle", 88, 1.5),
+                    ("ball", 92, 2.5),
+                    ("crusher", 108, 3.5),
+                    ("chain3", 118, 1.5, {"speed": 45.0}),
+                    ("fireJet", 140, -2.75, {"type": 1})],
+            checkpoint=108, finish=187, castle=192),
 }
 
 
