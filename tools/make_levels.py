@@ -415,6 +415,37 @@ LEVELS = {
                     ("chain3", 118, 1.5, {"speed": 45.0}),
                     ("fireJet", 140, -2.75, {"type": 1})],
             checkpoint=108, finish=187, castle=192),
+    # Level 9: the shooting hazards. A straight gun firing along the ground, a
+    # laser over a high platform, a fire gun blowing down from a ledge, a thorn
+    # trap, a moving cannon that aims at the hero, a cannon, a festive gun.
+    # Its hidden room: in by the first pipe, back out of the one at 36.
+    9: dict(width=241,
+            pits=[(28, 3), (60, 4), (98, 3), (134, 4), (168, 4)],
+            pipes=[(16, 2), (36, 3), (76, 2), (114, 3), (150, 2)],
+            stairs=[(46, 3, False), (49, 3, True), (182, 4, False)],
+            platforms=[(27, 5, 6), (59, 6, 7), (66, 6, 5), (86, 5, 3), (97, 5, 6), (133, 6, 7), (140, 3, 4),
+                       (167, 6, 7)],
+            bushes=[5, 12, 32, 44, 72, 94, 110, 128, 158, 176],
+            bonus=[(10, BLOCK_Y, "mush"), (22, BLOCK_Y, "coin"), (80, BLOCK_Y, "star"), (120, BLOCK_Y, "coin"),
+                   (156, BLOCK_Y, "magnet")],
+            hidden=[(24, BLOCK_Y, "diamond"), (122, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 40, 41, 42, 104, 105, 106],
+            stars=[12, 160],
+            secret=dict(kind=HIDDEN_MAP, enter=16, spawn=36, star=True),
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (21, BLOCK_Y, 0, ""),
+                    (23, BLOCK_Y, 0, "star"), (119, BLOCK_Y, 0, ""), (121, BLOCK_Y, 0, "diamond")],
+            enemies=[("walker", 18), ("walker", 26), ("turtle", 44), ("walker", 56), ("walker", 72),
+                     ("jumper", 94), ("walker", 110), ("turtle", 130), ("bird", 146, FLY_Y), ("walker", 164),
+                     ("turtle", 178)],
+            revives=[26, 58, 96, 132, 166],
+            things=[("straight_gun", 54, -2.5, {"interval": 1.5}),
+                    ("laser", 70, 4.0),
+                    ("fire_gun", 88, 1.5, {"dir": 1}),
+                    ("moving_canon", 108, -2.75, {"timeToShoot": 2.5}),
+                    ("thornTrap", 126, -3.0, {"timerAttack": 1.0}),
+                    ("canon", 146, -2.6),
+                    ("festive_gun", 141, 2.5, {"timer": 2.5})],
+            checkpoint=112, finish=193, castle=198),
 }
 
 
