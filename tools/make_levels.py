@@ -198,6 +198,13 @@ def area_right(castle):
     return castle + ROOM_GAP + AREA_LENGTH + 1
 
 
+def water_surface(lv, left, right):
+    """A row of blocks just over the view's top between the walls: the hero
+    swims up to it and no higher, never over a wall."""
+    for c in range(left, right + 1):
+        lv.put(lv.ground, c, 0, BRICK)
+
+
 def add_long_area(lv, o, pipes, castle, secret, coins, stars):
     """The walled stretch, its coins, exit and markers; returns (markers, high coins)."""
     kind = secret["kind"]
@@ -205,6 +212,8 @@ def add_long_area(lv, o, pipes, castle, secret, coins, stars):
     right = area_right(castle)
     lv.wall(left, 0, GROUND_ROW - 1)
     lv.wall(right, 0, GROUND_ROW - 1)
+    if kind == UNDER_WATER_MAP:
+        water_surface(lv, left, right)
     exit_col = right - 6
     lv.pipe(exit_col, 2)
     heights = dict(pipes)
@@ -384,6 +393,31 @@ LEVELS = {
                      ("walker", 128), ("walker", 136), ("bird", 144, FLY_Y), ("turtle", 150), ("walker", 166)],
             revives=[22, 48, 84, 120, 156],
             checkpoint=104, finish=183, castle=188),
+    # Level 7: the under-water secret area. In by the first pipe, the hero swims
+    # the length of it (water gravity) over low blocks and past sea bombs, one
+    # floating, one on the floor, and leaves by its exit pipe; back out of the
+    # pipe at 40. On the course: spikes and a turning chain.
+    7: dict(width=244,
+            pits=[(26, 3), (56, 3), (92, 4), (126, 3), (150, 4)],
+            pipes=[(16, 2), (40, 2), (70, 3), (108, 3), (140, 2)],
+            stairs=[(60, 3, False), (63, 3, True), (164, 4, False)],
+            platforms=[(25, 5, 6), (55, 5, 6), (91, 6, 7), (100, 4, 5), (125, 5, 6), (149, 6, 7)],
+            bushes=[6, 12, 32, 46, 78, 98, 116, 134, 158],
+            bonus=[(10, BLOCK_Y, "mush"), (34, BLOCK_Y, "coin"), (102, 3.5, "star"), (120, BLOCK_Y, "coin"),
+                   (144, BLOCK_Y, "magnet")],
+            hidden=[(36, BLOCK_Y, "diamond"), (122, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 30, 31, 32, 84, 85, 86],
+            stars=[13, 132],
+            secret=dict(kind=UNDER_WATER_MAP, enter=16, spawn=40, steps=(12, 24, 34), star=True),
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
+                    (35, BLOCK_Y, 0, "star"), (119, BLOCK_Y, 0, ""), (121, BLOCK_Y, 0, "diamond")],
+            enemies=[("walker", 20), ("walker", 30), ("turtle", 52), ("walker", 66), ("walker", 80),
+                     ("turtle", 96), ("walker", 114), ("bird", 132, FLY_Y), ("walker", 146), ("turtle", 158)],
+            revives=[24, 54, 90, 124, 148],
+            things=[("trap", 48, -2.5), ("chain", 86, 1.0, {"speed": 25.0}),
+                    # in the water, from the area's left wall at 190
+                    ("sea_bomb", 190 + 19, 0.8), ("sea_bomb", 190 + 29.5, -2.55)],
+            checkpoint=104, finish=175, castle=180),
     # Level 8: hazards on the course. Spikes to hop, a turning chain, a log that
     # rolls at the hero, an icicle and a crusher that drop behind a running hero,
     # a swinging ball, a hub of three arms over the path, a fire jet.
