@@ -198,6 +198,13 @@ def area_right(castle):
     return castle + ROOM_GAP + AREA_LENGTH + 1
 
 
+def water_surface(lv, left, right):
+    """A row of blocks just over the view's top between the walls: the hero
+    swims up to it and no higher, never over a wall."""
+    for c in range(left, right + 1):
+        lv.put(lv.ground, c, 0, BRICK)
+
+
 def add_long_area(lv, o, pipes, castle, secret, coins, stars):
     """The walled stretch, its coins, exit and markers; returns (markers, high coins)."""
     kind = secret["kind"]
@@ -205,6 +212,8 @@ def add_long_area(lv, o, pipes, castle, secret, coins, stars):
     right = area_right(castle)
     lv.wall(left, 0, GROUND_ROW - 1)
     lv.wall(right, 0, GROUND_ROW - 1)
+    if kind == UNDER_WATER_MAP:
+        water_surface(lv, left, right)
     exit_col = right - 6
     lv.pipe(exit_col, 2)
     heights = dict(pipes)
@@ -384,6 +393,93 @@ LEVELS = {
                      ("walker", 128), ("walker", 136), ("bird", 144, FLY_Y), ("turtle", 150), ("walker", 166)],
             revives=[22, 48, 84, 120, 156],
             checkpoint=104, finish=183, castle=188),
+    # Level 7: the under-water secret area. In by the first pipe, the hero swims
+    # the length of it (water gravity) over low blocks and past sea bombs, one
+    # floating, one on the floor, and leaves by its exit pipe; back out of the
+    # pipe at 40. On the course: spikes and a turning chain.
+    7: dict(width=244,
+            pits=[(26, 3), (56, 3), (92, 4), (126, 3), (150, 4)],
+            pipes=[(16, 2), (40, 2), (70, 3), (108, 3), (140, 2)],
+            stairs=[(60, 3, False), (63, 3, True), (164, 4, False)],
+            platforms=[(25, 5, 6), (55, 5, 6), (91, 6, 7), (100, 4, 5), (125, 5, 6), (149, 6, 7)],
+            bushes=[6, 12, 32, 46, 78, 98, 116, 134, 158],
+            bonus=[(10, BLOCK_Y, "mush"), (34, BLOCK_Y, "coin"), (102, 3.5, "star"), (120, BLOCK_Y, "coin"),
+                   (144, BLOCK_Y, "magnet")],
+            hidden=[(36, BLOCK_Y, "diamond"), (122, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 30, 31, 32, 84, 85, 86],
+            stars=[13, 132],
+            secret=dict(kind=UNDER_WATER_MAP, enter=16, spawn=40, steps=(12, 24, 34), star=True),
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
+                    (35, BLOCK_Y, 0, "star"), (119, BLOCK_Y, 0, ""), (121, BLOCK_Y, 0, "diamond")],
+            enemies=[("walker", 20), ("walker", 30), ("turtle", 52), ("walker", 66), ("walker", 80),
+                     ("turtle", 96), ("walker", 114), ("bird", 132, FLY_Y), ("walker", 146), ("turtle", 158)],
+            revives=[24, 54, 90, 124, 148],
+            things=[("trap", 48, -2.5), ("chain", 86, 1.0, {"speed": 25.0}),
+                    # in the water, from the area's left wall at 190
+                    ("sea_bomb", 190 + 19, 0.8), ("sea_bomb", 190 + 29.5, -2.55)],
+            checkpoint=104, finish=175, castle=180),
+    # Level 8: hazards on the course. Spikes to hop, a turning chain, a log that
+    # rolls at the hero, an icicle and a crusher that drop behind a running hero,
+    # a swinging ball, a hub of three arms over the path, a fire jet.
+    # Its hidden room: in by the first pipe, back out of the one at 40.
+    8: dict(width=233,
+            pits=[(24, 3), (52, 3), (96, 4), (124, 3), (162, 4)],
+            pipes=[(16, 2), (40, 2), (84, 3), (110, 3), (146, 2)],
+            stairs=[(58, 3, False), (61, 3, True), (176, 4, False)],
+            platforms=[(51, 5, 6), (95, 6, 7), (102, 4, 5), (123, 5, 6), (161, 6, 7)],
+            bushes=[6, 12, 32, 46, 70, 90, 116, 136, 152, 170],
+            bonus=[(10, BLOCK_Y, "mush"), (34, BLOCK_Y, "coin"), (104, 3.5, "coin"), (132, BLOCK_Y, "star"),
+                   (150, BLOCK_Y, "magnet")],
+            hidden=[(36, BLOCK_Y, "diamond"), (134, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 30, 31, 32, 72, 73, 74],
+            stars=[13, 138],
+            secret=dict(kind=HIDDEN_MAP, enter=16, spawn=40, star=True),
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (33, BLOCK_Y, 0, ""),
+                    (35, BLOCK_Y, 0, "star"), (131, BLOCK_Y, 0, ""), (133, BLOCK_Y, 0, "diamond")],
+            enemies=[("walker", 20), ("walker", 30), ("walker", 64), ("turtle", 90), ("walker", 114),
+                     ("jumper", 120), ("walker", 134), ("bird", 144, FLY_Y), ("turtle", 156), ("walker", 170)],
+            revives=[22, 50, 94, 122, 160],
+            things=[("arrow", 3, -2.3),
+                    ("trap", 45, -2.5), ("trap", 46, -2.5),
+                    ("chain", 67, 1.0, {"speed": 30.0}),
+                    ("rolling", 82, -2.58),
+                    ("icicle", 88, 1.5),
+                    ("ball", 92, 2.5),
+                    ("crusher", 108, 3.5),
+                    ("chain3", 118, 1.5, {"speed": 45.0}),
+                    ("fireJet", 140, -2.75, {"type": 1})],
+            checkpoint=108, finish=187, castle=192),
+    # Level 9: the shooting hazards. A straight gun firing along the ground, a
+    # laser over a high platform, a fire gun blowing down from a ledge, a thorn
+    # trap, a moving cannon that aims at the hero, a cannon, a festive gun.
+    # Its hidden room: in by the first pipe, back out of the one at 36.
+    9: dict(width=241,
+            pits=[(28, 3), (60, 4), (98, 3), (134, 4), (168, 4)],
+            pipes=[(16, 2), (36, 3), (76, 2), (114, 3), (150, 2)],
+            stairs=[(46, 3, False), (49, 3, True), (182, 4, False)],
+            platforms=[(27, 5, 6), (59, 6, 7), (66, 6, 5), (86, 5, 3), (97, 5, 6), (133, 6, 7), (140, 3, 4),
+                       (167, 6, 7)],
+            bushes=[5, 12, 32, 44, 72, 94, 110, 128, 158, 176],
+            bonus=[(10, BLOCK_Y, "mush"), (22, BLOCK_Y, "coin"), (80, BLOCK_Y, "star"), (120, BLOCK_Y, "coin"),
+                   (156, BLOCK_Y, "magnet")],
+            hidden=[(24, BLOCK_Y, "diamond"), (122, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 40, 41, 42, 104, 105, 106],
+            stars=[12, 160],
+            secret=dict(kind=HIDDEN_MAP, enter=16, spawn=36, star=True),
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, "coin"), (21, BLOCK_Y, 0, ""),
+                    (23, BLOCK_Y, 0, "star"), (119, BLOCK_Y, 0, ""), (121, BLOCK_Y, 0, "diamond")],
+            enemies=[("walker", 18), ("walker", 26), ("turtle", 44), ("walker", 56), ("walker", 72),
+                     ("jumper", 94), ("walker", 110), ("turtle", 130), ("bird", 146, FLY_Y), ("walker", 164),
+                     ("turtle", 178)],
+            revives=[26, 58, 96, 132, 166],
+            things=[("straight_gun", 54, -2.5, {"interval": 1.5}),
+                    ("laser", 70, 4.0),
+                    ("fire_gun", 88, 1.5, {"dir": 1}),
+                    ("moving_canon", 108, -2.75, {"timeToShoot": 2.5}),
+                    ("thornTrap", 126, -3.0, {"timerAttack": 1.0}),
+                    ("canon", 146, -2.6),
+                    ("festive_gun", 141, 2.5, {"timer": 2.5})],
+            checkpoint=112, finish=193, castle=198),
 }
 
 

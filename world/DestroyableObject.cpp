@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "level/MapObjectActive.h"
 #include "player/Bullet.h"
 #include "player/FunctionItem.h"
@@ -32,6 +33,14 @@ void DestroyableObject::Fade(float seconds) {
 
 void DestroyableObject::Update() {
   if (isBone || isEgg || isFallDown) return;
+  if (!rolling_) {
+    Camera* cam = Camera::main();
+    const float ahead = cam ? transform()->position().x - cam->transform()->position().x : 0;
+    // The camera right of it in a secret area has gone there from the main
+    // course, not past it.
+    if (ahead > WAKE_AHEAD || (GameData::inSecretMap && ahead < -WAKE_AHEAD)) return;
+    rolling_ = true;
+  }
   if (RigidBody* b = GetComponent<RigidBody>()) b->SetVelocity({vDir > 0 ? -ROLL_SPEED : ROLL_SPEED, 0});
   Vec3 e = transform()->localEulerAngles();
   e.z += 90 * std::min(1.0f, 4 * Time::deltaTime);
@@ -66,7 +75,10 @@ void DestroyableObject::OnTriggerEnter(Collider* other) {
   } else if (g.tag == Tags::TRUNK) {
     gameObject()->SetActive(false);
   } else if (g.tag == Tags::CAMERA_BORDER) {
-    Fade(0);
+    // Gone when it leaves the view at its left edge, behind the hero; it
+    // comes into view across the right one.
+    Camera* cam = Camera::main();
+    if (!cam || g.transform()->position().x < cam->transform()->position().x) Fade(0);
   } else if (g.tag == Tags::PLAYER) {
     if (GameData::playerHasSheild) return;
     auto* hero = g.GetComponent<TamsoPlayerController>();

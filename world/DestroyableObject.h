@@ -12,6 +12,11 @@ class DestroyableObject : public engine::Behaviour {
   static constexpr float FADE_TIME = 2.2f;
   static constexpr float HIT_FADE_TIME = 0.5f;
   static constexpr float HIT_GRAVITY = 1.5f;
+  // A rolling one waits, still, until the camera is no more than this far to
+  // its left: it sets off just out of view, towards the hero, rather than
+  // rolling away (and fading) from the level's start wherever it lies. In a
+  // secret area only those within that reach either side set off.
+  static constexpr float WAKE_AHEAD = 10;
 
   bool isEgg = false;   // falls under gravity and does not roll
   bool isBone = false;  // only scenery
@@ -24,5 +29,6 @@ class DestroyableObject : public engine::Behaviour {
 
  private:
   bool fading_ = false;
+  bool rolling_ = false;
   void Fade(float seconds);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "player/FunctionItem.h"
 #include "player/PlayerDie.h"
@@ -54,6 +55,12 @@ void LaserBeam::Update() {
   }
   if (l) l->SetPosition(1, to);
   if (Transform* vfx = trVFXEnd.get()) vfx->SetPosition(to);
+  if (!sweeping_) {
+    Camera* cam = Camera::main();
+    const float ahead = cam ? from.x - cam->transform()->position().x : 0;
+    if (ahead > WAKE_AHEAD || (GameData::inSecretMap && ahead < -WAKE_AHEAD)) return;
+    sweeping_ = true;
+  }
   end->SetPosition(Vec3::MoveTowards(to, {to.x - SWEEP, to.y, to.z}, speed * Time::deltaTime));
 }
 

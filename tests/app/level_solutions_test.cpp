@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -25,11 +26,16 @@ namespace fs = std::filesystem;
 
 const fs::path SOLUTIONS = fs::path(TAMSO_SOURCE_DIR) / "tests" / "solutions";
 
+// Every Level<N>.tmj shipped, in order; the numbers need not run without a gap.
 std::vector<int> ShippedLevels() {
   std::vector<int> levels;
-  for (int n = 1; fs::exists(fs::path(TAMSO_SOURCE_DIR) / "assets" / "LevelObject" / ("Level" + std::to_string(n) + ".tmj"));
-       ++n)
-    levels.push_back(n);
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(TAMSO_SOURCE_DIR) / "assets" / "LevelObject")) {
+    const std::string name = e.path().filename().string();
+    if (name.size() <= 9 || name.rfind("Level", 0) != 0 || e.path().extension() != ".tmj") continue;
+    const std::string digits = name.substr(5, name.size() - 9);
+    if (digits.find_first_not_of("0123456789") == std::string::npos) levels.push_back(std::stoi(digits));
+  }
+  std::sort(levels.begin(), levels.end());
   return levels;
 }
 

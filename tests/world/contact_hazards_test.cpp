@@ -5,10 +5,13 @@
 
 #include <cmath>
 
+#include "core/GameData.h"
 #include "core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/world/hazard_world.h"
@@ -154,6 +157,59 @@ TEST(Rolling, FadesOutTwoSecondsAfterItStartsRolling) {
   EXPECT_FALSE(g->activeSelf());
 }
 
+// One placed far along the course waits there until the camera comes near,
+// and only then rolls and starts its fade.
+TEST(Rolling, WaitsAheadOfTheCameraUntilItComesNear) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("rolling", {30, 0.05f, 0});
+  const Vec3 placed = g->transform()->position();
+  w.StepSeconds(3);
+  ASSERT_TRUE(g->activeSelf());
+  EXPECT_NEAR(g->transform()->position().x, placed.x, 0.01f);
+  Camera::main()->transform()->SetPosition({placed.x - DestroyableObject::WAKE_AHEAD + 1, 0, -10});
+  w.StepSeconds(1);
+  EXPECT_LT(g->transform()->position().x, placed.x - 2);
+  EXPECT_TRUE(g->activeSelf());
+  w.StepSeconds(1.4f);
+  EXPECT_FALSE(g->activeSelf());
+}
+
+// The camera gone on to a secret area right of the castle has not passed the
+// course's logs: they wait for the hero's return.
+TEST(Rolling, StaysPutWhileTheCameraIsInASecretAreaFarRight) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("rolling", {30, 0.05f, 0});
+  const Vec3 placed = g->transform()->position();
+  GameData::inSecretMap = true;
+  Camera::main()->transform()->SetPosition({placed.x + 120, 0, -10});
+  w.StepSeconds(3);
+  GameData::inSecretMap = false;
+  ASSERT_TRUE(g->activeSelf());
+  EXPECT_NEAR(g->transform()->position().x, placed.x, 0.01f);
+  Camera::main()->transform()->SetPosition({placed.x - 5, 0, -10});
+  w.StepSeconds(1);
+  EXPECT_LT(g->transform()->position().x, placed.x - 2);
+}
+
+// The view's edges: crossing the right one it comes into view and rolls on;
+// leaving by the left one it is gone at once.
+TEST(Rolling, ComesInAcrossTheViewsRightEdgeAndGoesAtItsLeft) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("rolling", {5, 3, 0});  // over the hero's head
+  for (float side : {3.0f, -3.0f}) {
+    GameObject* border = GameObject::Create("border");
+    border->tag = Tags::CAMERA_BORDER;
+    border->transform()->SetPosition({w.pos().x + side, 3, 0});
+    border->AddComponent<RigidBody>()->bodyType = BodyType::Kinematic;
+    border->AddComponent<BoxCollider>(Vec2(0.4f, 20))->isTrigger = true;
+  }
+  w.StepSeconds(1.5f);  // across the right edge
+  ASSERT_TRUE(g->activeSelf());
+  EXPECT_LT(g->transform()->position().x, w.pos().x);
+  w.StepSeconds(1);  // to the left edge
+  EXPECT_FALSE(g->activeSelf());
+}
+
 // A stand-in for a hero's bullet: tagged and moving into what it hits.
 GameObject* BulletAt(Vec3 at) {
   GameObject* b = GameObject::Create("bullet");
@@ -223,6 +279,22 @@ TEST(Laser, ItsEndStopsAtTheMapAndKeepsSweepingLeft) {
   EXPECT_NEAR(later.y, herotest::GROUND_Y, 0.05f);
   laser->ResetPos();
   EXPECT_EQ(laser->trEndPoint->position(), laser->startEndPoint);
+}
+
+// Far along the course it stands aimed straight down, its sweep still to come,
+// until the camera comes near.
+TEST(Laser, HoldsItsAimUntilTheCameraComesNear) {
+  hazardtest::HazardWorld w;
+  GameObject* g = w.Place("laser", {30, 3, 0});
+  auto* laser = g->GetComponent<LaserBeam>();
+  w.StepSeconds(2);
+  EXPECT_FALSE(laser->sweeping());
+  const Vec3 end = laser->trEndPoint->position();
+  EXPECT_NEAR(end.x, g->transform()->position().x, 0.01f);
+  Camera::main()->transform()->SetPosition({g->transform()->position().x - 5, 0, -10});
+  w.StepSeconds(1);
+  EXPECT_TRUE(laser->sweeping());
+  EXPECT_NEAR(laser->trEndPoint->position().x, end.x - laser->speed, 0.2f);
 }
 
 }  // namespace
