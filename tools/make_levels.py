@@ -307,9 +307,24 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     # Platforms, hazards and traps: (kind, x, y) or (kind, x, y, {property: value}), x
     # from the course's start like everything else; the kind is the level-file type.
     if things:
-        lv.group("furniture", [lv.obj(t[0], t[0], t[1] + o, t[2], thing_props(t[3] if len(t) > 3 else {}))
-                               for t in things])
+        lv.group("furniture", [thing(lv, o, t) for t in things])
     return lv
+
+
+def thing(lv, o, t):
+    """One platform, hazard or trap. Its properties may hold `path` (an open polyline) or
+    `loop` (a closed polygon): points (dx, dy) in world units from the thing's own point,
+    for the kinds that run along waypoints (saw, trapRectangle, train)."""
+    values = dict(t[3]) if len(t) > 3 else {}
+    points, shape = None, None
+    for key, tiled in (("path", "polyline"), ("loop", "polygon")):
+        if key in values:
+            points, shape = values.pop(key), tiled
+    o_ = lv.obj(t[0], t[0], t[1] + o, t[2], thing_props(values))
+    if points:
+        o_.pop("point", None)
+        o_[shape] = [{"x": dx * TILE, "y": -dy * TILE} for dx, dy in points]
+    return o_
 
 
 def thing_props(values):
@@ -384,6 +399,30 @@ LEVELS = {
                      ("walker", 128), ("walker", 136), ("bird", 144, FLY_Y), ("turtle", 150), ("walker", 166)],
             revives=[22, 48, 84, 120, 156],
             checkpoint=104, finish=183, castle=188),
+    # Level 4: its under-hidden stretch, in by the first pipe, out of the one at 60.
+    # A rising platform past the return pipe, a crumbling bridge over the second pit and a
+    # trampoline after it, a sliding platform over the third pit, a saw past the stair.
+    4: dict(width=211,
+            pits=[(40, 2), (78, 3), (112, 2)],
+            pipes=[(16, 2), (30, 3), (60, 2), (96, 3)],
+            stairs=[(126, 3, False)],
+            platforms=[(39, 4, 6), (77, 5, 6), (104, 3, 7)],
+            bushes=[6, 12, 24, 36, 52, 70, 88, 102, 120],
+            bonus=[(10, BLOCK_Y, "coin"), (22, BLOCK_Y, "mush"), (86, 2.5, "coin"), (118, BLOCK_Y, "star")],
+            hidden=[(50, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 34, 35, 36, 66, 67, 68, 106, 107, 108],
+            stars=[12, 122],
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, ""), (21, BLOCK_Y, 0, ""), (23, BLOCK_Y, 0, "coin")],
+            enemies=[("walker", 26), ("walker", 46), ("turtle", 56), ("walker", 70), ("frog", 90), ("walker", 102),
+                     ("walker", 120)],
+            revives=[36, 74, 108],
+            checkpoint=68, finish=138, castle=145,
+            secret=dict(kind=UNDER_HIDDEN_MAP, enter=16, spawn=60, star=True, steps=(14, 28)),
+            things=[("movingPlatform", 74, -1.2),
+                    ("crumblingBlock", 78.5, -3.2), ("crumblingBlock", 79.5, -3.2), ("crumblingBlock", 80.5, -3.2),
+                    ("trampoline", 83.5, -2.7),
+                    ("movingPlatform", 109, 0.4, {"typePlaform": 2, "posX": float(117 + LEAD_IN)}),
+                    ("saw", 133, -0.3, {"path": [(0, 0), (0, 2.8)], "speedMove": 2.0})]),
 }
 
 
