@@ -423,6 +423,32 @@ LEVELS = {
                     ("trampoline", 83.5, -2.7),
                     ("movingPlatform", 109, 0.4, {"typePlaform": 2, "posX": float(117 + LEAD_IN)}),
                     ("saw", 133, -0.3, {"path": [(0, 0), (0, 2.8)], "speedMove": 2.0})]),
+    # Level 5: a zigzag lift by the second pipe, a train over the wide pit, a rectangle
+    # trap circling over the road, a shuttle over the third pit, a wheel and an elevator
+    # above the road after it. Its hidden room: in by the first pipe, back out of the one at 50.
+    5: dict(width=238,
+            pits=[(34, 3), (70, 5), (104, 4), (140, 3), (170, 3)],
+            pipes=[(18, 2), (50, 3), (90, 3), (124, 2)],
+            stairs=[(180, 4, False)],
+            platforms=[(33, 5, 6), (139, 5, 6), (169, 5, 7)],
+            bushes=[6, 12, 26, 44, 62, 84, 98, 116, 132, 150, 164],
+            bonus=[(10, BLOCK_Y, "coin"), (26, BLOCK_Y, "mush"), (58, 3.5, "coin"), (130, BLOCK_Y, "star")],
+            hidden=[(46, BLOCK_Y, "coin"), (156, BLOCK_Y, "diamond")],
+            coins=[4, 5, 6, 28, 29, 30, 64, 65, 66, 112, 113, 114, 152, 153, 154],
+            stars=[14, 160],
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, ""), (25, BLOCK_Y, 0, ""), (27, BLOCK_Y, 0, "coin")],
+            enemies=[("walker", 24), ("walker", 40), ("turtle", 46), ("frog", 62), ("walker", 82), ("walker", 98),
+                     ("turtle", 110), ("bird", 128, FLY_Y), ("walker", 134), ("jumper", 148), ("walker", 158),
+                     ("turtle", 166), ("walker", 176)],
+            revives=[32, 68, 102, 138, 168],
+            checkpoint=94, finish=192, castle=199,
+            secret=dict(kind=HIDDEN_MAP, enter=18, spawn=50, star=True),
+            things=[("zigzag", 57, -1.2),
+                    ("train", 70.6, -3.35, {"path": [(0, 0), (3.2, 0)]}),
+                    ("trapRectangle", 96, -0.4, {"loop": [(0, 0), (0, 2.5), (3, 2.5), (3, 0)], "speedMove": 2.0}),
+                    ("shuttle", 106, -3.2, {"posX": 0.5}),
+                    ("wheel", 118, 1.4),
+                    ("elevator", 151, 7.0)]),
 }
 
 
