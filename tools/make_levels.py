@@ -215,7 +215,9 @@ def add_long_area(lv, o, pipes, castle, secret, coins, stars):
                [prop("hiddenType", "int", SPAWN)]),
     ]
     if kind == SKY_MAP:
-        markers.append(lv.obj("secretExit", "trunkExit", exit_col + 1, GROUND_Y + 1, w=2, h=2))
+        # The exit box covers the pipe (a rectangle's x, y is its top left), so walking
+        # into its side or standing on it both touch it.
+        markers.append(lv.obj("secretExit", "trunkExit", exit_col, GROUND_Y + 2, w=2, h=2))
     else:
         markers += [
             lv.obj("secretEnter", MARKER, secret["enter"] + o + 1, pipe_top(heights[secret["enter"] + o]),
@@ -449,6 +451,29 @@ LEVELS = {
                     ("shuttle", 106, -3.2, {"posX": 0.5}),
                     ("wheel", 118, 1.4),
                     ("elevator", 151, 7.0)]),
+    # Level 6: the balloon out of the block at 14 lifts the hero into the sky stretch; its
+    # exit pipe ("trunkExit") lets him out of the pipe at 44. A hinged platform over the
+    # second pit, a box lift in the third, a tilting platform over the road after the fourth.
+    6: dict(width=246,
+            pits=[(30, 3), (58, 3), (88, 3), (120, 3), (150, 3)],
+            pipes=[(22, 2), (44, 3), (76, 2), (104, 3), (136, 2)],
+            stairs=[(162, 4, False)],
+            platforms=[(29, 5, 6), (149, 5, 7)],
+            bushes=[6, 12, 26, 40, 52, 70, 84, 98, 114, 130, 146, 158],
+            bonus=[(8, BLOCK_Y, "coin"), (14, BLOCK_Y, "baloon"), (36, BLOCK_Y, "mush"), (112, BLOCK_Y, "star")],
+            hidden=[(68, BLOCK_Y, "coin"), (142, BLOCK_Y, "diamond")],
+            coins=[4, 5, 6, 48, 49, 50, 66, 67, 68, 96, 97, 98, 126, 127, 128],
+            stars=[18, 156],
+            bricks=[(35, BLOCK_Y, 0, ""), (37, BLOCK_Y, 0, "coin"), (111, BLOCK_Y, 0, ""), (113, BLOCK_Y, 0, "")],
+            enemies=[("walker", 26), ("walker", 40), ("turtle", 54), ("frog", 64), ("walker", 72), ("walker", 84),
+                     ("turtle", 96), ("bird", 108, FLY_Y), ("walker", 116), ("jumper", 126), ("walker", 132),
+                     ("turtle", 144), ("walker", 156), ("walker", 166)],
+            revives=[28, 56, 86, 118, 148],
+            checkpoint=80, finish=174, castle=181,
+            secret=dict(kind=SKY_MAP, spawn=44, star=True, steps=(14, 28)),
+            things=[("hingedPlatform", 59.5, 0.2),
+                    ("boxLift", 89.5, -3.5, {"distance": 2.0}),
+                    ("tiltPlatform", 127.5, -1.2)]),
 }
 
 
