@@ -405,7 +405,7 @@ LEVELS = {
     # A rising platform past the return pipe, a crumbling bridge over the second pit and a
     # trampoline after it, a sliding platform over the third pit, a saw past the stair.
     4: dict(width=211,
-            pits=[(40, 2), (78, 3), (112, 2)],
+            pits=[(40, 2), (78, 3), (83, 1), (112, 2)],
             pipes=[(16, 2), (30, 3), (60, 2), (96, 3)],
             stairs=[(126, 3, False)],
             platforms=[(39, 4, 6), (77, 5, 6), (104, 3, 7)],
@@ -422,7 +422,7 @@ LEVELS = {
             secret=dict(kind=UNDER_HIDDEN_MAP, enter=16, spawn=60, star=True, steps=(14, 28)),
             things=[("movingPlatform", 74, -1.2),
                     ("crumblingBlock", 78.5, -3.2), ("crumblingBlock", 79.5, -3.2), ("crumblingBlock", 80.5, -3.2),
-                    ("trampoline", 83.5, -2.7),
+                    ("trampoline", 83.5, -3.2),
                     ("movingPlatform", 109, 0.4, {"typePlaform": 2, "posX": float(117 + LEAD_IN)}),
                     ("saw", 133, -0.3, {"path": [(0, 0), (0, 2.8)], "speedMove": 2.0})]),
     # Level 5: a zigzag lift by the second pipe, a train over the wide pit, a rectangle
