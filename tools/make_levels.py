@@ -190,7 +190,6 @@ def add_hidden_room(lv, o, pipes, castle, secret, coins, stars):
 # left by walking into the exit pipe at its end ("trunkExit").
 UNDER_WATER_MAP, UNDER_HIDDEN_MAP, SKY_MAP = 2, 3, 4
 AREA_LENGTH = 44
-VIEW_HALF = 8.53    # the camera's half-width on a wide screen
 X_KEEP = 6.2        # the camera stops this far short of the right limit
 
 
@@ -252,11 +251,12 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     enemies = [(e[0], e[1] + o, e[2] if len(e) > 2 else ENEMY_Y) for e in enemies]
     revives = [x + o for x in revives]
     checkpoint, finish, castle = checkpoint + o, finish + o, castle + o
-    # The camera keeps the right limit X_KEEP away; in a long secret area the
-    # limit stands so that the view ends at the area's right wall.
+    # The camera stops once its view reaches a unit past the right limit (or, on a
+    # narrow screen, X_KEEP short of it); in a long secret area the limit stands a
+    # unit inside the area's right edge, so the view ends with the area's right wall.
     limit_x = width - 3
     if secret and secret["kind"] != HIDDEN_MAP:
-        limit_x = area_right(castle) + 1 - VIEW_HALF + X_KEEP
+        limit_x = area_right(castle)
     lv = Level(width)
     lv.fill_ground(pits)
     for col, h in pipes:
