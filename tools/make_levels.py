@@ -453,7 +453,7 @@ LEVELS = {
                     ("elevator", 151, 7.0)]),
     # Level 6: the balloon out of the block at 14 lifts the hero into the sky stretch; its
     # exit pipe ("trunkExit") lets him out of the pipe at 44. A hinged platform over the
-    # second pit, a box lift in the third, a tilting platform over the road after the fourth.
+    # road past that pipe, a box lift in the third pit, a tilting platform after the fourth.
     6: dict(width=246,
             pits=[(30, 3), (58, 3), (88, 3), (120, 3), (150, 3)],
             pipes=[(22, 2), (44, 3), (76, 2), (104, 3), (136, 2)],
@@ -471,7 +471,7 @@ LEVELS = {
             revives=[28, 56, 86, 118, 148],
             checkpoint=80, finish=174, castle=181,
             secret=dict(kind=SKY_MAP, spawn=44, star=True, steps=(14, 28)),
-            things=[("hingedPlatform", 59.5, 0.2),
+            things=[("hingedPlatform", 47.5, 1.2),
                     ("boxLift", 89.5, -3.5, {"distance": 2.0}),
                     ("tiltPlatform", 127.5, -1.2)]),
 }
