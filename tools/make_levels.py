@@ -471,7 +471,7 @@ LEVELS = {
             revives=[28, 56, 86, 118, 148],
             checkpoint=80, finish=174, castle=181,
             secret=dict(kind=SKY_MAP, spawn=44, star=True, steps=(14, 28)),
-            things=[("hingedPlatform", 47.5, 1.2),
+            things=[("hingedPlatform", 49.5, 1.5),
                     ("boxLift", 89.5, -3.5, {"distance": 2.0}),
                     ("tiltPlatform", 127.5, -1.2)]),
 }
