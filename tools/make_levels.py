@@ -190,7 +190,6 @@ def add_hidden_room(lv, o, pipes, castle, secret, coins, stars):
 # left by walking into the exit pipe at its end ("trunkExit").
 UNDER_WATER_MAP, UNDER_HIDDEN_MAP, SKY_MAP = 2, 3, 4
 AREA_LENGTH = 44
-VIEW_HALF = 8.53    # the camera's half-width on a wide screen
 X_KEEP = 6.2        # the camera stops this far short of the right limit
 
 
@@ -224,7 +223,9 @@ def add_long_area(lv, o, pipes, castle, secret, coins, stars):
                [prop("hiddenType", "int", SPAWN)]),
     ]
     if kind == SKY_MAP:
-        markers.append(lv.obj("secretExit", "trunkExit", exit_col + 1, GROUND_Y + 1, w=2, h=2))
+        # The exit box covers the pipe (a rectangle's x, y is its top left), so walking
+        # into its side or standing on it both touch it.
+        markers.append(lv.obj("secretExit", "trunkExit", exit_col, GROUND_Y + 2, w=2, h=2))
     else:
         markers += [
             lv.obj("secretEnter", MARKER, secret["enter"] + o + 1, pipe_top(heights[secret["enter"] + o]),
@@ -259,11 +260,12 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     enemies = [(e[0], e[1] + o, e[2] if len(e) > 2 else ENEMY_Y) for e in enemies]
     revives = [x + o for x in revives]
     checkpoint, finish, castle = checkpoint + o, finish + o, castle + o
-    # The camera keeps the right limit X_KEEP away; in a long secret area the
-    # limit stands so that the view ends at the area's right wall.
+    # The camera stops once its view reaches a unit past the right limit (or, on a
+    # narrow screen, X_KEEP short of it); in a long secret area the limit stands a
+    # unit inside the area's right edge, so the view ends with the area's right wall.
     limit_x = width - 3
     if secret and secret["kind"] != HIDDEN_MAP:
-        limit_x = area_right(castle) + 1 - VIEW_HALF + X_KEEP
+        limit_x = area_right(castle)
     lv = Level(width)
     lv.fill_ground(pits)
     for col, h in pipes:
@@ -316,9 +318,24 @@ def build(width, pits, pipes, stairs, platforms, bushes, bonus, hidden, bricks, 
     # Platforms, hazards and traps: (kind, x, y) or (kind, x, y, {property: value}), x
     # from the course's start like everything else; the kind is the level-file type.
     if things:
-        lv.group("furniture", [lv.obj(t[0], t[0], t[1] + o, t[2], thing_props(t[3] if len(t) > 3 else {}))
-                               for t in things])
+        lv.group("furniture", [thing(lv, o, t) for t in things])
     return lv
+
+
+def thing(lv, o, t):
+    """One platform, hazard or trap. Its properties may hold `path` (an open polyline) or
+    `loop` (a closed polygon): points (dx, dy) in world units from the thing's own point,
+    for the kinds that run along waypoints (saw, trapRectangle, train)."""
+    values = dict(t[3]) if len(t) > 3 else {}
+    points, shape = None, None
+    for key, tiled in (("path", "polyline"), ("loop", "polygon")):
+        if key in values:
+            points, shape = values.pop(key), tiled
+    o_ = lv.obj(t[0], t[0], t[1] + o, t[2], thing_props(values))
+    if points:
+        o_.pop("point", None)
+        o_[shape] = [{"x": dx * TILE, "y": -dy * TILE} for dx, dy in points]
+    return o_
 
 
 def thing_props(values):
@@ -393,6 +410,79 @@ LEVELS = {
                      ("walker", 128), ("walker", 136), ("bird", 144, FLY_Y), ("turtle", 150), ("walker", 166)],
             revives=[22, 48, 84, 120, 156],
             checkpoint=104, finish=183, castle=188),
+    # Level 4: its under-hidden stretch, in by the first pipe, out of the one at 60.
+    # A rising platform past the return pipe, a crumbling bridge over the second pit and a
+    # trampoline after it, a sliding platform over the third pit, a saw past the stair.
+    4: dict(width=211,
+            pits=[(40, 2), (78, 3), (83, 1), (112, 2)],
+            pipes=[(16, 2), (30, 3), (60, 2), (96, 3)],
+            stairs=[(126, 3, False)],
+            platforms=[(39, 4, 6), (77, 5, 6), (104, 3, 7)],
+            bushes=[6, 12, 24, 36, 52, 70, 88, 102, 120],
+            bonus=[(10, BLOCK_Y, "coin"), (22, BLOCK_Y, "mush"), (86, 2.5, "coin"), (118, BLOCK_Y, "star")],
+            hidden=[(50, BLOCK_Y, "coin")],
+            coins=[4, 5, 6, 34, 35, 36, 66, 67, 68, 106, 107, 108],
+            stars=[12, 122],
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, ""), (21, BLOCK_Y, 0, ""), (23, BLOCK_Y, 0, "coin")],
+            enemies=[("walker", 26), ("walker", 46), ("turtle", 56), ("walker", 70), ("frog", 90), ("walker", 102),
+                     ("walker", 120)],
+            revives=[36, 74, 108],
+            checkpoint=68, finish=138, castle=145,
+            secret=dict(kind=UNDER_HIDDEN_MAP, enter=16, spawn=60, star=True, steps=(14, 28)),
+            things=[("movingPlatform", 74, -1.2),
+                    ("crumblingBlock", 78.5, -3.2), ("crumblingBlock", 79.5, -3.2), ("crumblingBlock", 80.5, -3.2),
+                    ("trampoline", 83.5, -3.2),
+                    ("movingPlatform", 109, 0.4, {"typePlaform": 2, "posX": float(117 + LEAD_IN)}),
+                    ("saw", 133, -0.3, {"path": [(0, 0), (0, 2.8)], "speedMove": 2.0})]),
+    # Level 5: a zigzag lift by the second pipe, a train over the wide pit, a rectangle
+    # trap circling over the road, a shuttle over the third pit, a wheel and an elevator
+    # above the road after it. Its hidden room: in by the first pipe, back out of the one at 50.
+    5: dict(width=238,
+            pits=[(34, 3), (70, 5), (104, 4), (140, 3), (170, 3)],
+            pipes=[(18, 2), (50, 3), (90, 3), (124, 2)],
+            stairs=[(180, 4, False)],
+            platforms=[(33, 5, 6), (139, 5, 6), (169, 5, 7)],
+            bushes=[6, 12, 26, 44, 62, 84, 98, 116, 132, 150, 164],
+            bonus=[(10, BLOCK_Y, "coin"), (26, BLOCK_Y, "mush"), (58, 3.5, "coin"), (130, BLOCK_Y, "star")],
+            hidden=[(46, BLOCK_Y, "coin"), (156, BLOCK_Y, "diamond")],
+            coins=[4, 5, 6, 28, 29, 30, 64, 65, 66, 112, 113, 114, 152, 153, 154],
+            stars=[14, 160],
+            bricks=[(9, BLOCK_Y, 0, ""), (11, BLOCK_Y, 0, ""), (25, BLOCK_Y, 0, ""), (27, BLOCK_Y, 0, "coin")],
+            enemies=[("walker", 24), ("walker", 40), ("turtle", 46), ("frog", 62), ("walker", 82), ("walker", 98),
+                     ("turtle", 110), ("bird", 128, FLY_Y), ("walker", 134), ("jumper", 148), ("walker", 158),
+                     ("turtle", 166), ("walker", 176)],
+            revives=[32, 68, 102, 138, 168],
+            checkpoint=94, finish=192, castle=199,
+            secret=dict(kind=HIDDEN_MAP, enter=18, spawn=50, star=True),
+            things=[("zigzag", 57, -1.2),
+                    ("train", 70.6, -3.35, {"path": [(0, 0), (3.2, 0)]}),
+                    ("trapRectangle", 96, -0.4, {"loop": [(0, 0), (0, 2.5), (3, 2.5), (3, 0)], "speedMove": 2.0}),
+                    ("shuttle", 106, -3.2, {"posX": 0.5}),
+                    ("wheel", 118, 1.4),
+                    ("elevator", 151, 7.0)]),
+    # Level 6: the balloon out of the block at 14 lifts the hero into the sky stretch; its
+    # exit pipe ("trunkExit") lets him out of the pipe at 44. A hinged platform over the
+    # road past that pipe, a box lift in the third pit, a tilting platform after the fourth.
+    6: dict(width=246,
+            pits=[(30, 3), (58, 3), (88, 3), (120, 3), (150, 3)],
+            pipes=[(22, 2), (44, 3), (76, 2), (104, 3), (136, 2)],
+            stairs=[(162, 4, False)],
+            platforms=[(29, 5, 6), (149, 5, 7)],
+            bushes=[6, 12, 26, 40, 52, 70, 84, 98, 114, 130, 146, 158],
+            bonus=[(8, BLOCK_Y, "coin"), (14, BLOCK_Y, "baloon"), (36, BLOCK_Y, "mush"), (112, BLOCK_Y, "star")],
+            hidden=[(68, BLOCK_Y, "coin"), (142, BLOCK_Y, "diamond")],
+            coins=[4, 5, 6, 48, 49, 50, 66, 67, 68, 96, 97, 98, 126, 127, 128],
+            stars=[18, 156],
+            bricks=[(35, BLOCK_Y, 0, ""), (37, BLOCK_Y, 0, "coin"), (111, BLOCK_Y, 0, ""), (113, BLOCK_Y, 0, "")],
+            enemies=[("walker", 26), ("walker", 40), ("turtle", 54), ("frog", 64), ("walker", 72), ("walker", 84),
+                     ("turtle", 96), ("bird", 108, FLY_Y), ("walker", 116), ("jumper", 126), ("walker", 132),
+                     ("turtle", 144), ("walker", 156), ("walker", 166)],
+            revives=[28, 56, 86, 118, 148],
+            checkpoint=80, finish=174, castle=181,
+            secret=dict(kind=SKY_MAP, spawn=44, star=True, steps=(14, 28)),
+            things=[("hingedPlatform", 49.5, 1.5),
+                    ("boxLift", 89.5, -3.5, {"distance": 2.0}),
+                    ("tiltPlatform", 127.5, -1.2)]),
     # Level 7: the under-water secret area. In by the first pipe, the hero swims
     # the length of it (water gravity) over low blocks and past sea bombs, one
     # floating, one on the floor, and leaves by its exit pipe; back out of the

@@ -30,8 +30,20 @@ void Balloon::Update() {
   if (p.y >= vCurPos.y + RISE_HEIGHT) gameObject()->SetActive(false);
 }
 
-void Balloon::OnTriggerEnter(Collider* other) {
+bool Balloon::OutOfBlock() const {
+  return !isMoveStart || transform()->position().y >= GameData::balloonPos.y + RISE_HEIGHT - RISEN_SLACK;
+}
+
+void Balloon::OnTriggerEnter(Collider* other) { Catch(other); }
+
+// A hero already inside when it has risen clear is taken then.
+void Balloon::OnTriggerStay(Collider* other) { Catch(other); }
+
+void Balloon::Catch(Collider* other) {
   if (!other || other->gameObject()->tag != Tags::PLAYER) return;
+  // Still coming out of the block, it would seat the hero who bumped it
+  // under that block, where he could never rise.
+  if (isMoveUp || !OutOfBlock()) return;
   TamsoPlayerController* hero = other->gameObject()->GetComponent<TamsoPlayerController>();
   if (!hero || hero->IsDead()) return;
   if (GameController* gc = GameController::Instance) gc->gameState = GameController::MOVE;

@@ -19,8 +19,15 @@ class Balloon : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider* other) override;
+  void OnTriggerStay(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 
+  // Risen clear of its block (or never released by one): only then does it take the hero.
+  bool OutOfBlock() const;
+
  private:
+  static constexpr float RISEN_SLACK = 0.01f;
+  void Catch(engine::Collider* other);
+
   bool started_ = false;
 };

@@ -383,4 +383,29 @@ TEST(Balloon, CarriesTheHeroIntoTheSkyArea) {
   EXPECT_EQ(lines.Count("event secret_area enter sky"), 1);
 }
 
+TEST(Balloon, TakesTheHeroOnlyOnceRisenClearOfItsBlock) {
+  SkyWorld w;
+  const Vec3 hero = w.pos();
+  GameObject* b = Instantiate(Resources::LoadTemplate("Prefabs/Level/balloon"), Vec3{hero.x + 10, 0, 0});
+  w.StepFrames(1);
+  w.gc->gameState = GameController::RUNNING;
+  auto* balloon = b->GetComponent<Balloon>();
+  // Released over the hero who bumped the block: its trigger still reaches
+  // down to him while it comes out, and a hero taken there could never rise.
+  GameData::balloonPos = {hero.x, hero.y + 1.1f - Balloon::RISE_HEIGHT + 1, 0};
+  b->transform()->SetPosition(hero + Vec3{0, 1.1f, 0});
+  balloon->isMoveStart = true;
+  w.StepFrames(2);
+  EXPECT_FALSE(balloon->isMoveUp);
+  EXPECT_FALSE(w.hero->isFly);
+  EXPECT_EQ(w.gc->gameState, GameController::RUNNING);
+  w.StepSeconds(1);
+  ASSERT_TRUE(balloon->OutOfBlock());
+  // Jumped into once it waits above the block, it takes him.
+  w.heroObj->transform()->SetPosition(b->transform()->position() - Vec3{0, 1.1f, 0});
+  w.StepFrames(2);
+  EXPECT_TRUE(balloon->isMoveUp);
+  EXPECT_TRUE(w.hero->isFly);
+}
+
 }  // namespace
