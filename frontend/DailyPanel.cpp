@@ -125,19 +125,19 @@ void FillCalendar(DataDaily& data) {
 GameObject* BuildDailyPanel(GameObject& canvas, UIMainMenuController* host) {
   GameObject* panel = ui::Node(canvas, "PanelDaily", ui::Place::Fill());
   panel->AddComponent<Image>("")->color = Color(0, 0, 0, 0.6f);
-  ui::AddImage(*panel, "Frame", ui::Place::Centre({0, 0}, {900, 680}), "ui_panel");
-  ui::AddText(*panel, "Title", ui::Place::Centre({0, 290}, {560, 64}), "Daily reward", 46, INK);
-  GameObject* content = ui::Node(*panel, "Content", ui::Place::Centre({0, 70}, {740, 360}));
-  Text* result = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -145}, {600, 40}), "", 28,
+  ui::AddImage(*panel, "Frame", ui::Place::Centre({0, 40}, {900, 600}), "ui_panel");
+  ui::AddText(*panel, "Title", ui::Place::Centre({0, 290}, {560, 46}), "Daily reward", 42, INK);
+  GameObject* content = ui::Node(*panel, "Content", ui::Place::Centre({0, 85}, {740, 360}));
+  Text* result = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -120}, {600, 40}), "", 28,
                              Color::FromBytes(200, 40, 40));
   result->gameObject()->SetActive(false);
-  Button* claim = ui::AddButton(*panel, "BtnClaimDaily", ui::Place::Centre({-160, -225}, {240, 76}), "Claim");
+  Button* claim = ui::AddButton(*panel, "BtnClaimDaily", ui::Place::Centre({-160, -195}, {240, 76}), "Claim");
   claim->gameObject()->tag = "Collect";
-  Button* x2 = ui::AddButton(*panel, "BtnClaimDailyx2", ui::Place::Centre({160, -225}, {240, 76}), "Claim x2",
+  Button* x2 = ui::AddButton(*panel, "BtnClaimDailyx2", ui::Place::Centre({160, -195}, {240, 76}), "Claim x2",
                              "ui_button_video");
   x2->gameObject()->tag = "Collect";
   x2->gameObject()->AddComponent<ButtonPulse>();
-  Button* close = ui::AddButton(*panel, "BtnClosePanelDaily", ui::Place::Centre({375, 290}, {110, 60}), "Close");
+  Button* close = ui::AddButton(*panel, "BtnClosePanelDaily", ui::Place::Centre({372, 292}, {110, 60}), "Close");
 
   auto* data = panel->AddComponent<DataDaily>();
   FillCalendar(*data);

@@ -18,6 +18,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "frontend/DailyController.h"
 #include "frontend/UIMainMenuController.h"
@@ -305,6 +306,39 @@ TEST_F(Daily, CellsFrameTodayAndStampTheTakenDays) {
     EXPECT_EQ(c->imgRecived.get()->gameObject()->activeSelf(), k.stamp) << k.count << " cell " << k.cell;
     EXPECT_EQ(c->txtDay.get()->text, "Day " + std::to_string(k.cell + 1));
   }
+}
+
+TEST_F(Daily, CellsButtonsAndTilesSitApartInsideTheirFrames) {
+  GameData::SetIsNewPlayer(false);
+  GameData::SetDailyRewardCount(6);
+  for (int d = 0; d < 6; ++d) GameData::SetDailyRewardReceived(d, true);
+  OpenMenu();
+  DailyController* d = OpenPanel();
+  ASSERT_TRUE(w.Tap("BtnClaimDailyx2"));  // no video: the notice shows too
+  w.StepFrame();
+  auto rect = [](GameObject* g) { return g->GetComponent<RectLayout>()->CanvasRect(); };
+  GameObject* panel = d->gameObject();
+  const Rect frame = rect(panel->transform()->Find("Frame")->gameObject());
+  std::vector<std::pair<std::string, Rect>> parts;
+  for (int day = 0; day < 7; ++day) parts.push_back({"day " + std::to_string(day), rect(Cell(day)->gameObject())});
+  for (const char* name : {"Title", "TxtResult", "BtnClaimDaily", "BtnClaimDailyx2"})
+    parts.push_back({name, rect(panel->transform()->Find(name)->gameObject())});
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Rect& r = parts[i].second;
+    EXPECT_TRUE(frame.Contains({r.xMin(), r.yMin()}) && frame.Contains({r.xMax(), r.yMax()})) << parts[i].first;
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(r.Overlaps(parts[j].second)) << parts[i].first << " and " << parts[j].first;
+  }
+
+  // The seventh day's two tiles side by side.
+  ASSERT_TRUE(w.Tap("BtnClaimDaily"));
+  w.StepFrame();
+  Transform* tiles = UIMainMenuController::instance->panelShowCongra.get()->transform()->Find("ContentCongra");
+  ASSERT_EQ(tiles->childCount(), 2);
+  const Rect a = rect(tiles->GetChild(0)->gameObject()), b = rect(tiles->GetChild(1)->gameObject());
+  EXPECT_FALSE(a.Overlaps(b));
+  EXPECT_TRUE(rect(tiles->gameObject()).Contains({a.xMin(), a.yMin()}));
+  EXPECT_TRUE(rect(tiles->gameObject()).Contains({b.xMax(), b.yMax()}));
 }
 
 TEST_F(Daily, IconsFollowTheRewardsTypeAndAmount) {
