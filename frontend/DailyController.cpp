@@ -127,8 +127,8 @@ void InitDayReward::InitDay(int day, const std::string& sprite, int amount, cons
   MarkToday();
 }
 
-void InitDayReward::InitDay7(int day, const std::string& sprite1, const std::string& sprite2, int amount1,
-                             int amount2, const std::string& type1, const std::string& type2) {
+void InitDayReward::InitDay7(int day, const std::string& sprite1, const std::string& sprite2, int amount1, int amount2,
+                             const std::string& type1, const std::string& type2) {
   if (Text* t = txtDay.get()) t->text = "Day " + std::to_string(day + 1);
   if (Text* t = txtTotal1.get()) t->text = "+" + std::to_string(amount1);
   if (Text* t = txtTotal2.get()) t->text = "+" + std::to_string(amount2);

@@ -110,8 +110,13 @@ void FillCalendar(DataDaily& data) {
     T type;
   };
   const std::vector<std::vector<Reward>> week = {
-      {{100, T::coin}},  {{1, T::mush}},   {{150, T::coin}}, {{1, T::flower}},
-      {{200, T::coin}},  {{2, T::mush}},   {{300, T::coin}, {2, T::flower}},
+      {{100, T::coin}},
+      {{1, T::mush}},
+      {{150, T::coin}},
+      {{1, T::flower}},
+      {{200, T::coin}},
+      {{2, T::mush}},
+      {{300, T::coin}, {2, T::flower}},
   };
   data.lstInfoDaily.clear();
   for (size_t d = 0; d < week.size(); ++d) {
@@ -128,8 +133,8 @@ GameObject* BuildDailyPanel(GameObject& canvas, UIMainMenuController* host) {
   ui::AddImage(*panel, "Frame", ui::Place::Centre({0, 40}, {900, 600}), "ui_panel");
   ui::AddText(*panel, "Title", ui::Place::Centre({0, 290}, {560, 46}), "Daily reward", 42, INK);
   GameObject* content = ui::Node(*panel, "Content", ui::Place::Centre({0, 85}, {740, 360}));
-  Text* result = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -120}, {600, 40}), "", 28,
-                             Color::FromBytes(200, 40, 40));
+  Text* result =
+      ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -120}, {600, 40}), "", 28, Color::FromBytes(200, 40, 40));
   result->gameObject()->SetActive(false);
   Button* claim = ui::AddButton(*panel, "BtnClaimDaily", ui::Place::Centre({-160, -195}, {240, 76}), "Claim");
   claim->gameObject()->tag = "Collect";

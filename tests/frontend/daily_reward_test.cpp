@@ -278,9 +278,9 @@ TEST_F(Daily, ClosingGreysTheDoubledClaimAndOpeningOrANewVideoBringsItBack) {
 
 TEST_F(Daily, CellsFrameTodayAndStampTheTakenDays) {
   struct Case {
-    int count;       // rewards claimed in the cycle
-    bool takenNow;   // today's claimed
-    int cell;        // the cell looked at
+    int count;      // rewards claimed in the cycle
+    bool takenNow;  // today's claimed
+    int cell;       // the cell looked at
     const char* frame;
     bool stamp;
   } cases[] = {
@@ -347,10 +347,18 @@ TEST_F(Daily, IconsFollowTheRewardsTypeAndAmount) {
     int amount;
     const char* icon;
   } cases[] = {
-      {"coin", 100, "daily_coins_1"}, {"coin", 101, "daily_coins_2"},  {"coin", 124, "daily_coins_2"},
-      {"coin", 125, "daily_coins_3"}, {"coin", 174, "daily_coins_3"},  {"coin", 175, "daily_coins_2"},
-      {"coin", 200, "daily_coins_2"}, {"coin", 201, "daily_coins_4"},  {"mush", 1, "daily_mush"},
-      {"mush", 2, "daily_mush_many"}, {"flower", 1, "daily_flower"},   {"flower", 3, "daily_flower_many"},
+      {"coin", 100, "daily_coins_1"},
+      {"coin", 101, "daily_coins_2"},
+      {"coin", 124, "daily_coins_2"},
+      {"coin", 125, "daily_coins_3"},
+      {"coin", 174, "daily_coins_3"},
+      {"coin", 175, "daily_coins_2"},
+      {"coin", 200, "daily_coins_2"},
+      {"coin", 201, "daily_coins_4"},
+      {"mush", 1, "daily_mush"},
+      {"mush", 2, "daily_mush_many"},
+      {"flower", 1, "daily_flower"},
+      {"flower", 3, "daily_flower_many"},
       {"gem", 5, "kept"},
   };
   GameObject* g = Instantiate(Resources::LoadTemplate("DailyReward/dayNormal"));
