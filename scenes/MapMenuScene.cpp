@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "frontend/DailyPanel.h"
 #include "frontend/LevelLoadController.h"
 #include "frontend/MapScroll.h"
 #include "frontend/ShopPanel.h"
@@ -97,7 +98,8 @@ void BuildMapMenu() {
   canvasObj->AddComponent<ShowHideBannerController>()->isShowOnEnable = true;
   map->gShopCanvas.get()->AddComponent<ShowHideBannerController>()->isShowOnEnable = false;
   map->panelLeaderboard = ui::AddStandInPanel(*canvasObj, "LeaderboardPanel", "Leaderboard");
-  host->panelDaily = ui::AddStandInPanel(*canvasObj, "PanelDaily", "Daily reward");
+  host->panelDaily = daily::BuildDailyPanel(*canvasObj, host);
+  host->panelShowCongra = daily::BuildCongratulationPanel(*canvasObj, host);
   Text* failed = ui::AddText(*canvasObj, "TxtShowRewardedFailed", ui::Place::Centre({0, 250}, {800, 100}), "", 36);
   failed->gameObject()->SetActive(false);
   map->txtShowRewardedFailed = failed;
