@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "frontend/LevelLoadController.h"
 #include "frontend/MapScroll.h"
+#include "frontend/ProfilePanels.h"
 #include "frontend/ShopPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UIMapController.h"
@@ -89,6 +90,10 @@ void BuildMapMenu() {
   shop->onClick.AddListener([m] {
     if (MapScroll* s = m.get()) s->CallShowShop();
   });
+  Button* board = ui::AddButton(*bottom, "BtnLeaderboard", ui::Place::At({1, 0.5f}, {-350, 0}, {240, 70}), "Leaderboard");
+  board->onClick.AddListener([m] {
+    if (MapScroll* s = m.get()) s->ShowLeaderboard();
+  });
 
   Text* loading = ui::AddText(*canvasObj, "TxtLoading", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 48);
   map->txtLoading = loading;
@@ -96,7 +101,7 @@ void BuildMapMenu() {
   // The banner is up on the map and down while its shop is open.
   canvasObj->AddComponent<ShowHideBannerController>()->isShowOnEnable = true;
   map->gShopCanvas.get()->AddComponent<ShowHideBannerController>()->isShowOnEnable = false;
-  map->panelLeaderboard = ui::AddStandInPanel(*canvasObj, "LeaderboardPanel", "Leaderboard");
+  map->panelLeaderboard = profile::BuildLeaderboardPanel(*canvasObj, map).panel;
   host->panelDaily = ui::AddStandInPanel(*canvasObj, "PanelDaily", "Daily reward");
   Text* failed = ui::AddText(*canvasObj, "TxtShowRewardedFailed", ui::Place::Centre({0, 250}, {800, 100}), "", 36);
   failed->gameObject()->SetActive(false);
