@@ -98,12 +98,12 @@ InitElementLeaderboard* BuildLeaderboardRow(GameObject& parent, const std::strin
 }
 
 LeaderboardParts BuildLeaderboardPanel(GameObject& canvas, MapScroll* map) {
-  GameObject* panel = Shaded(canvas, "LeaderboardPanel", {900, 600});
+  GameObject* panel = Shaded(canvas, "LeaderboardPanel", {900, 560});
   auto* board = panel->AddComponent<ZEPLeaderboard>();
   board->panelLeaderboard = panel;
   board->map = map;
-  ui::AddText(*panel, "Title", ui::Place::Centre({0, 245}, {500, 64}), "Leaderboard", 46, INK);
-  Button* close = ui::AddButton(*panel, "BtnCloseLeaderboardPanel", ui::Place::Centre({350, 245}, {130, 56}), "Close");
+  ui::AddText(*panel, "Title", ui::Place::Centre({0, 232}, {500, 64}), "Leaderboard", 46, INK);
+  Button* close = ui::AddButton(*panel, "BtnCloseLeaderboardPanel", ui::Place::Centre({350, 232}, {130, 56}), "Close");
   Ref<MapScroll> m(map);
   Ref<GameObject> self(panel);
   close->onClick.AddListener([m, self] {
@@ -115,32 +115,32 @@ LeaderboardParts BuildLeaderboardPanel(GameObject& canvas, MapScroll* map) {
   });
 
   // The tabs, each with a plain bar under it that lights up when chosen.
-  Button* global = ui::AddButton(*panel, "BtnTabGlobal", ui::Place::Centre({-130, 180}, {240, 60}), "Global");
-  Button* friends = ui::AddButton(*panel, "BtnTabFriends", ui::Place::Centre({130, 180}, {240, 60}), "Friends");
+  Button* global = ui::AddButton(*panel, "BtnTabGlobal", ui::Place::Centre({-130, 170}, {240, 60}), "Global");
+  Button* friends = ui::AddButton(*panel, "BtnTabFriends", ui::Place::Centre({130, 170}, {240, 60}), "Friends");
   OnClick(global, board, &ZEPLeaderboard::GetLoadGobal);
   OnClick(friends, board, &ZEPLeaderboard::GetLoadFriend);
   const Color dim = Color::FromBytes(150, 140, 160), lit = Color::FromBytes(255, 150, 40);
-  board->gobalBefore = ui::AddImage(*panel, "GobalBefore", ui::Place::Centre({-130, 142}, {240, 8}), "", dim)->gameObject();
-  board->gobalAfter = ui::AddImage(*panel, "GobalAfter", ui::Place::Centre({-130, 142}, {240, 8}), "", lit)->gameObject();
-  board->friendBefore = ui::AddImage(*panel, "FriendBefore", ui::Place::Centre({130, 142}, {240, 8}), "", dim)->gameObject();
-  board->friendAfter = ui::AddImage(*panel, "FriendAfter", ui::Place::Centre({130, 142}, {240, 8}), "", lit)->gameObject();
+  board->gobalBefore = ui::AddImage(*panel, "GobalBefore", ui::Place::Centre({-130, 134}, {240, 8}), "", dim)->gameObject();
+  board->gobalAfter = ui::AddImage(*panel, "GobalAfter", ui::Place::Centre({-130, 134}, {240, 8}), "", lit)->gameObject();
+  board->friendBefore = ui::AddImage(*panel, "FriendBefore", ui::Place::Centre({130, 134}, {240, 8}), "", dim)->gameObject();
+  board->friendAfter = ui::AddImage(*panel, "FriendAfter", ui::Place::Centre({130, 134}, {240, 8}), "", lit)->gameObject();
 
   // The rows of each tab; no service fills them yet.
-  GameObject* content = ui::Node(*panel, "Content", ui::Place::Centre({0, -5}, {800, 270}));
+  GameObject* content = ui::Node(*panel, "Content", ui::Place::Centre({0, -5}, {800, 250}));
   ui::AddText(*content, "TxtEmpty", ui::Place::Fill(), "No scores yet", 30, INK);
-  GameObject* contentFriend = ui::Node(*panel, "ContentFriend", ui::Place::Centre({0, -5}, {800, 270}));
+  GameObject* contentFriend = ui::Node(*panel, "ContentFriend", ui::Place::Centre({0, -5}, {800, 250}));
   ui::AddText(*contentFriend, "TxtEmpty", ui::Place::Fill(), "No friends' scores yet", 30, INK);
   board->content = content->transform();
   board->contentFriend = contentFriend->transform();
 
   // The message strip over the bottom of the list.
-  Image* strip = ui::AddImage(*panel, "ImgMessage", ui::Place::Centre({0, -170}, {520, 56}), "",
+  Image* strip = ui::AddImage(*panel, "ImgMessage", ui::Place::Centre({0, -160}, {520, 56}), "",
                               Color::FromBytes(40, 40, 60, 220));
   board->txtMessage = ui::AddText(*strip->gameObject(), "TxtMessage", ui::Place::Fill(), "", 30);
   strip->gameObject()->SetActive(false);
   board->imgMessage = strip->gameObject();
 
-  Button* fb = ui::AddButton(*panel, "BtnLoginFB", ui::Place::Centre({0, -240}, {300, 64}), "Log in");
+  Button* fb = ui::AddButton(*panel, "BtnLoginFB", ui::Place::Centre({0, -215}, {300, 60}), "Log in");
   OnClick(fb, board, &ZEPLeaderboard::LoginFacebook);
   board->btnFB = fb->gameObject();
 

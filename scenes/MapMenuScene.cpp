@@ -90,7 +90,8 @@ void BuildMapMenu() {
   shop->onClick.AddListener([m] {
     if (MapScroll* s = m.get()) s->CallShowShop();
   });
-  Button* board = ui::AddButton(*bottom, "BtnLeaderboard", ui::Place::At({1, 0.5f}, {-350, 0}, {240, 70}), "Leaderboard");
+  Button* board =
+      ui::AddButton(*canvasObj, "BtnLeaderboard", ui::Place::At({1, 1}, {-140, -45}, {240, 64}), "Leaderboard");
   board->onClick.AddListener([m] {
     if (MapScroll* s = m.get()) s->ShowLeaderboard();
   });
