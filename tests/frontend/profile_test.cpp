@@ -25,6 +25,13 @@
 #include "frontend/ShowProfilePlayer.h"
 #include "frontend/UiFactory.h"
 #include "frontend/ZEPLeaderboard.h"
+#include "core/GameController.h"
+#include "core/WinLoseController.h"
+#include "events/christmas/DataLevelNoel.h"
+#include "frontend/UIGameController.h"
+#include "sdk/FakeRemoteSettings.h"
+#include "services/RemoteConfigManager.h"
+#include "tests/core/level_test_world.h"
 #include "sdk/FakeImageDownload.h"
 #include "sdk/FakeReview.h"
 #include "sdk/FakeSocial.h"
@@ -383,6 +390,38 @@ TEST_F(ProfileTest, RowPictureIsFetchedAFifthOfASecondAfterTheRowShowsAndPinnedA
   EXPECT_FLOAT_EQ(s->pivotX, 0.0f);
   EXPECT_FLOAT_EQ(s->pivotY, 0.0f);
   EXPECT_FLOAT_EQ(s->width / s->height, 8.0f / 6.0f);
+}
+
+// In a level: a rating below five stars closes the prompt, the next level
+// follows, and no later level prompts again.
+class RateInLevel : public level_testing::LevelTest {};
+
+TEST_F(RateInLevel, ALowRatingGoesOnToTheNextLevelAndEndsThePrompts) {
+  auto review = std::make_shared<sdk::FakeReview>();
+  sdk::InstallReview(review);
+  w->services.remoteSettings->SetAnswer({{"popup_rate_first_level", int64_t{5}}, {"popup_rate_frequency", int64_t{3}}});
+  RemoteConfigManager::InitRemoteConfig();
+  w->StepFrames(3);
+  GameData::SetLevelUnlock(8 - GameData::GetLevelUnlock());
+  GameController& gc = StartLevel(8);
+  PassBanner();
+  gc.SetNextLevel();
+  gc.ShowDialogLevelComplete();
+  const int before = Loads();
+  gc.CallNextButton();
+  w->StepFrames(20);
+  ASSERT_TRUE(gc.ui->panelRate->activeSelf());
+  ASSERT_TRUE(w->Tap("BtnRateStar2"));
+  w->StepSeconds(2.6f);
+  EXPECT_FALSE(gc.ui->panelRate->activeSelf());
+  EXPECT_EQ(Loads(), before);
+  w->StepSeconds(2.1f);
+  EXPECT_EQ(Loads(), before + 1);
+  EXPECT_EQ(GameData::level, 9);
+  // Level 11 is a prompt level too, but the game is rated now.
+  EXPECT_TRUE(DataLevelNoel::CheckLevelRate(11));
+  EXPECT_TRUE(GameData::GetIsGameRated());
+  sdk::InstallReview(nullptr);
 }
 
 }  // namespace
