@@ -24,11 +24,15 @@ void RateUIController::Start() {
   });
 }
 
+void RateUIController::OnEnable() { rated_ = false; }
+
 void RateUIController::RateButtonClick() { gameObject()->SetActive(true); }
 
 void RateUIController::ClosePopup() { gameObject()->SetActive(false); }
 
 void RateUIController::RateGame(bool fiveStars) {
+  if (rated_) return;
+  rated_ = true;
   GameData::SetIsGameRated(true);
   if (!fiveStars) {
     if (GameObject* thanks = panelThankRate.get()) thanks->SetActive(true);

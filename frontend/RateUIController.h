@@ -23,7 +23,10 @@ class RateUIController : public engine::Behaviour {
   engine::Event<> AfterRated;
 
   void Start() override;
+  void OnEnable() override;
 
+  // One rating per showing: taps while the thank-you note or the review flow
+  // is still up are ignored, so what follows a rating runs once.
   void RateGame(bool fiveStars);
   void RateButtonClick();
   void ClosePopup();
@@ -32,5 +35,6 @@ class RateUIController : public engine::Behaviour {
 
  private:
   bool reviewManager_ = false;
+  bool rated_ = false;
   std::optional<sdk::ReviewInfo> reviewInfo_;
 };

@@ -241,6 +241,21 @@ TEST_F(RateTest, FiveStarsWithoutAReviewFlowOpenTheStorePage) {
   EXPECT_TRUE(review->launched.empty());
 }
 
+TEST_F(RateTest, ASecondRatingWhileTheFirstIsUnderWayIsIgnored) {
+  Build();
+  parts.control->RateGame(false);
+  parts.control->RateGame(true);
+  parts.control->RateGame(false);
+  w.StepSeconds(3);
+  EXPECT_EQ(afterRated, 1);
+  EXPECT_TRUE(review->launched.empty());
+  // Shown again, it takes a rating again.
+  parts.control->RateButtonClick();
+  parts.control->RateGame(true);
+  EXPECT_EQ(afterRated, 2);
+  EXPECT_EQ(review->launched.size(), 1u);
+}
+
 TEST_F(RateTest, RateButtonShowsThePopupAndCloseHidesIt) {
   Build();
   parts.control->ClosePopup();
