@@ -15,6 +15,7 @@
 #include "frontend/DailyPanel.h"
 #include "frontend/ElementAchieve.h"
 #include "frontend/MenuHelpers.h"
+#include "frontend/ProfilePanels.h"
 #include "frontend/AllBulletsPack.h"
 #include "frontend/ShopPanel.h"
 #include "frontend/UIMainMenuController.h"
@@ -140,9 +141,10 @@ void BuildMainMenu() {
     const Reward& r = rewards[i];
     Button* b = ui::AddButton(*gui, r.button, ui::Place::At({0, 0.5f}, {110, 170 - float(i) * 85}, {190, 70}), r.label);
     const bool isQuests = std::string(r.button) == "BtnQuest";
-    GameObject* panel = isQuests                                  ? BuildQuestPanel(*canvasObj, host, quests)
-                        : std::string(r.button) == "BtnDaily" ? daily::BuildDailyPanel(*canvasObj, host)
-                                                              : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
+    GameObject* panel = isQuests                                    ? BuildQuestPanel(*canvasObj, host, quests)
+                        : std::string(r.button) == "BtnDaily"   ? daily::BuildDailyPanel(*canvasObj, host)
+                        : std::string(r.button) == "BtnProfile" ? profile::BuildProfilePanel(*canvasObj, host).panel
+                                                                : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
     if (isQuests) quests->notiAchievement = Badge(*b->gameObject());
     host->*r.field = panel;
     Ref<UIMainMenuController> h(host);

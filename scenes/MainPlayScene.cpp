@@ -30,6 +30,8 @@
 #include "frontend/AchievementController.h"
 #include "frontend/HudParts.h"
 #include "frontend/PopupMission.h"
+#include "frontend/ProfilePanels.h"
+#include "frontend/RateUIController.h"
 #include "frontend/UIGameController.h"
 #include "scenes/SceneNames.h"
 #include "services/ShowHideBannerController.h"
@@ -293,13 +295,14 @@ void BuildMainPlay() {
   gc->panelComplete = complete;
   hud->panelLevelComplete = complete;
 
-  GameObject* rate = Panel(*dialogs, "PanelRate", {600, 360});
-  ui::AddText(*rate, "Title", ui::Place::Centre({0, 90}, {560, 120}), "Enjoying the game?\nPlease rate us!", 36);
-  Button* later = ui::AddButton(*rate, "BtnLater", ui::Place::Centre({0, -90}, {240, 80}), "Later");
-  later->onClick.AddListener([] {
+  // The rate prompt: rated or put off, the level goes on.
+  profile::RateParts rate = profile::BuildRatePopup(*dialogs);
+  auto nextLevel = [] {
     if (WinLoseController::instance) WinLoseController::instance->LoadNextLevelAfterRated();
-  });
-  hud->panelRate = rate;
+  };
+  rate.later->onClick.AddListener(nextLevel);
+  rate.control->AfterRated.AddListener(nextLevel);
+  hud->panelRate = rate.panel;
 
   GameObject* setting = Panel(*dialogs, "PanelSetting");
   ui::AddText(*setting, "Title", ui::Place::Centre({0, 180}, {600, 80}), "SETTINGS", 48);

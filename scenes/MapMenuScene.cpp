@@ -12,6 +12,7 @@
 #include "frontend/DailyPanel.h"
 #include "frontend/LevelLoadController.h"
 #include "frontend/MapScroll.h"
+#include "frontend/ProfilePanels.h"
 #include "frontend/ShopPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UIMapController.h"
@@ -90,6 +91,11 @@ void BuildMapMenu() {
   shop->onClick.AddListener([m] {
     if (MapScroll* s = m.get()) s->CallShowShop();
   });
+  Button* board =
+      ui::AddButton(*canvasObj, "BtnLeaderboard", ui::Place::At({1, 1}, {-140, -45}, {240, 64}), "Leaderboard");
+  board->onClick.AddListener([m] {
+    if (MapScroll* s = m.get()) s->ShowLeaderboard();
+  });
 
   Text* loading = ui::AddText(*canvasObj, "TxtLoading", ui::Place::Centre({0, 0}, {600, 80}), "Loading...", 48);
   map->txtLoading = loading;
@@ -97,7 +103,7 @@ void BuildMapMenu() {
   // The banner is up on the map and down while its shop is open.
   canvasObj->AddComponent<ShowHideBannerController>()->isShowOnEnable = true;
   map->gShopCanvas.get()->AddComponent<ShowHideBannerController>()->isShowOnEnable = false;
-  map->panelLeaderboard = ui::AddStandInPanel(*canvasObj, "LeaderboardPanel", "Leaderboard");
+  map->panelLeaderboard = profile::BuildLeaderboardPanel(*canvasObj, map).panel;
   host->panelDaily = daily::BuildDailyPanel(*canvasObj, host);
   host->panelShowCongra = daily::BuildCongratulationPanel(*canvasObj, host);
   Text* failed = ui::AddText(*canvasObj, "TxtShowRewardedFailed", ui::Place::Centre({0, 250}, {800, 100}), "", 36);
