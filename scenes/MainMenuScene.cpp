@@ -16,6 +16,7 @@
 #include "frontend/MenuHelpers.h"
 #include "frontend/AllBulletsPack.h"
 #include "frontend/ShopPanel.h"
+#include "frontend/SpinPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UiFactory.h"
 #include "scenes/SceneNames.h"
@@ -139,7 +140,9 @@ void BuildMainMenu() {
     const Reward& r = rewards[i];
     Button* b = ui::AddButton(*gui, r.button, ui::Place::At({0, 0.5f}, {110, 170 - float(i) * 85}, {190, 70}), r.label);
     const bool isQuests = std::string(r.button) == "BtnQuest";
-    GameObject* panel = isQuests ? BuildQuestPanel(*canvasObj, host, quests) : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
+    GameObject* panel = isQuests ? BuildQuestPanel(*canvasObj, host, quests)
+                        : std::string(r.button) == "BtnSpin" ? spin::BuildSpinPanel(*canvasObj, b->gameObject())
+                                                             : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
     if (isQuests) quests->notiAchievement = Badge(*b->gameObject());
     host->*r.field = panel;
     Ref<UIMainMenuController> h(host);
