@@ -131,6 +131,10 @@ int SpinLucky::SlotAt(int angle) const {
 
 void SpinLucky::OnEnable() {
   finalAngle = 0;
+  // The badge's countdown reads the last free spin, which is stamped only
+  // when the wheel stops: left running, it would hand back the free spin
+  // being used while the wheel turns.
+  if (NotifySpin* n = noti.get()) n->Pause();
   if (!Prefs::HasKey(Constants::KEY::LAST_FREE_SPIN)) StampFreeSpin();
   if (GetCountDownSeconds() <= 0) {
     SetSlotSpin(1);
@@ -404,6 +408,8 @@ void NotifySpin::CheckShowNoti() {
   StopRoutine(countDown_);
   if (isActiveAndEnabled()) countDown_ = StartRoutine(CountDown());
 }
+
+void NotifySpin::Pause() { StopRoutine(countDown_); }
 
 void NotifySpin::Refresh() {
   GameObject* g = noti.get();

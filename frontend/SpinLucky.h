@@ -130,6 +130,9 @@ class NotifySpin : public engine::Behaviour {
   int64_t countDownSeconds = 0;
   void OnEnable() override;
   void CheckShowNoti();
+  // Stops the countdown while the wheel is open: the wheel keeps its own,
+  // and the badge checks again when it closes.
+  void Pause();
 
  private:
   void Refresh();

@@ -99,7 +99,7 @@ GameObject* BuildSpinPanel(GameObject& canvas, GameObject* menuButton) {
       ui::AddText(*panel, "TxtTotalSlot", ui::Place::Centre({250, 170}, {380, 44}), "Free spins: 1", 32, INK);
   Button* spinBtn = ui::AddButton(*panel, "BtnSpinWheel", ui::Place::Centre({250, 84}, {300, 84}), "Spin Free");
   wheel->btnSpin = spinBtn;
-  wheel->txtSpinCoins = spinBtn->gameObject()->GetComponentInChildren<Text>();
+  wheel->txtSpinCoins = spinBtn->gameObject()->GetComponentInChildren<Text>(true);
   Button* video = ui::AddButton(*panel, "BtnSpinVideo", ui::Place::Centre({250, -18}, {300, 70}), "", "ui_button_video");
   ui::AddImage(*video->gameObject(), "Play", ui::Place::At({0, 0.5f}, {34, 2}, {34, 34}), "ui_icon_video")
       ->raycastTarget = false;
