@@ -23,7 +23,9 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "frontend/AchievementController.h"
+#include "frontend/ButtonMenu.h"
 #include "frontend/PanelShopControl.h"
+#include "frontend/UIMainMenuController.h"
 #include "services/IronsourceController.h"
 #include "services/LogEventFireBase.h"
 #include "services/RemoteConfigManager.h"
@@ -79,6 +81,14 @@ void Interactable(Button* b, bool on) {
 Button* ButtonOf(const Ref<GameObject>& g) {
   GameObject* o = g.get();
   return o ? o->GetComponent<Button>() : nullptr;
+}
+
+// The menu's coin total after a charge or a pay.
+void ShowCoins() {
+  UIMainMenuController* host = UIMainMenuController::instance;
+  if (!host) return;
+  if (auto* menu = host->gameObject()->GetComponent<ButtonMenu>()) menu->RefreshCoins();
+  else host->ShowTextCoins();
 }
 
 // Weighted landing from the fifth spin on: r from 1 to 149.
@@ -256,6 +266,7 @@ void SpinLucky::BeginSpin() {
     if (!clickRewardSpin) {
       LogEventFireBase::LogSpendVirtualCurrency("lucky_ticket", coinsSpin, 0, SOURCE, "");
       GameData::AddCoin(-coinsSpin);
+      ShowCoins();
     }
     GameData::SetCoinsSpin(saturating::Add(GameData::GetCoinsSpin(), addCoinsAfterSpin));
     coinsSpin = GameData::GetCoinsSpin();
@@ -337,6 +348,7 @@ bool SpinLucky::Pay(int i, std::string* icon) {
       return true;
     case TypeItem::coins:
       GameData::AddCoin(it.total);
+      ShowCoins();
       if (icon) *icon = sprIcon[2];
       LogEventFireBase::LogEarnVirtualCurrency(it.total, SOURCE, "lucky_wheel_slot_" + std::to_string(it.total), 0,
                                               "");

@@ -136,6 +136,7 @@ TEST_F(LuckyWheel, ThePlayersFirstFourSpinsPayTheirFixedSlotsAndRaiseThePriceWit
     EXPECT_EQ(GameData::GetCoin(), coins - st.price + won);
     EXPECT_EQ(GameData::GetTotalItem(false), power + (paid.type == SpinLucky::TypeItem::mush ? paid.total : 0));
     EXPECT_EQ(GameData::GetTotalItem(true), bombs + (paid.type == SpinLucky::TypeItem::bomb ? paid.total : 0));
+    EXPECT_EQ(GameObject::Find("TxtCoin")->GetComponent<Text>()->text, std::to_string(GameData::GetCoin()));
     EXPECT_EQ(GameData::GetCoinsSpin(), st.nextPrice);
     EXPECT_EQ(Label(s), std::to_string(st.nextPrice) + " Coins");
     EXPECT_EQ(s.finalAngle, 0);
