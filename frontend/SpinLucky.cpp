@@ -227,7 +227,7 @@ void SpinLucky::ClickRewardSpin() {
           // Closed while the video played: the spin is settled at once, so
           // the watched video is never lost.
           if (s->isActiveAndEnabled()) s->turn_ = s->StartRoutine(s->Turn());
-          else s->FinishSpin(false);
+          else s->SettleNow();
         },
         [self] {
           if (SpinLucky* s = self.get()) s->NotLoadVideo();
@@ -306,6 +306,12 @@ void SpinLucky::SetWheelAngle(int angle) {
     }
     ++i;
   }
+}
+
+void SpinLucky::SettleNow() {
+  finalAngle = int(tempAngle);
+  SetWheelAngle(finalAngle);
+  FinishSpin(false);
 }
 
 void SpinLucky::FinishSpin(bool withPopup) {
@@ -392,9 +398,7 @@ void SpinLucky::OnDisable() {
     // Closed while turning: the coins or the free spin are already spent,
     // so the spin lands where it was going and pays now.
     StopRoutine(turn_);
-    finalAngle = int(tempAngle);
-    SetWheelAngle(finalAngle);
-    FinishSpin(false);
+    SettleNow();
   }
   isCoroutine = true;
   if (NotifySpin* n = noti.get()) n->CheckShowNoti();

@@ -92,6 +92,8 @@ class SpinLucky : public engine::Behaviour {
   // The wheel has stopped (or the spin is settled at once): pay the slot and
   // give the buttons back.
   void FinishSpin(bool withPopup);
+  // Out of sight: the wheel jumps to its target and the spin finishes.
+  void SettleNow();
   engine::Routine CountDown();
   engine::Routine Turn();
   // The reward popup, a moment after the slot paid.

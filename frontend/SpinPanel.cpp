@@ -110,7 +110,7 @@ GameObject* BuildSpinPanel(GameObject& canvas, GameObject* menuButton) {
   ui::AddText(*timer->gameObject(), "Caption", ui::Place::Centre({0, 40}, {340, 36}), "Next free spin in", 26, INK);
   wheel->txtTimer = timer;
 
-  Button* info = ui::AddButton(*panel, "BtnSpinInfo", ui::Place::Centre({250, -228}, {200, 56}), "Odds");
+  Button* info = ui::AddButton(*panel, "BtnSpinInfo", ui::Place::Centre({250, -228}, {200, 56}), "Info");
   OnClick(info, wheel, [](SpinLucky& w) { w.ShowPanelInfo(); });
   Text* notVideo = ui::AddText(*panel, "TxtNotVideo", ui::Place::Centre({0, -290}, {640, 36}),
                                "Video is not available", 26, Color::FromBytes(200, 40, 40));

@@ -57,8 +57,8 @@ void Register() {
     for (int i = 0; i < 12; ++i) {
       const PointF c = At(2.5f, 2.5f, 2.3f, 15.0f + 30.0f * float(i));
       const float r = i % 2 ? 0.2f : 0.28f;
-      p.FillCircle(c.x, c.y, r * 0.55f, Color32::Hex(0xFFF6A8, 110));
-      p.FillPolygon(Star(c.x, c.y, r, r * 0.42f, 4), Color32::Hex(0xFFF6A8));
+      p.FillCircle(c.x, c.y, r * 0.55f, Color32::Hex(0xFFC93C, 110));
+      p.FillPolygon(Star(c.x, c.y, r, r * 0.42f, 4), Color32::Hex(0xFFC93C));
     }
   });
 }

@@ -302,6 +302,19 @@ TEST_F(LuckyWheel, ClosingThePanelWhileTheWheelTurnsPaysTheSpinOnceAndGivesTheBu
   EXPECT_EQ(GameData::GetCoin(), spin::WheelSlots()[9].total);
   EXPECT_EQ(Label(s), "250 Coins");
   EXPECT_FALSE(SpinButtonOn(s));
+
+  // A video that pays after the panel closed: the spin is settled at once.
+  Ads();
+  w->services.ads->rewardedAvailable = true;
+  ASSERT_TRUE(w->Tap("BtnSpinVideo"));
+  UIMainMenuController::instance->ClosePanelSpin();
+  w->services.ads->DeliverRewarded();
+  w->services.ads->DeliverRewardedClosed();
+  w->StepSeconds(0.2f);
+  EXPECT_FALSE(s.turning());
+  EXPECT_EQ(GameData::GetCoin(), spin::WheelSlots()[9].total + spin::WheelSlots()[0].total);  // the second spin's slot
+  EXPECT_EQ(GameData::GetCoinsSpin(), 350);
+  EXPECT_EQ(AchievementController::Count(TypeQuest::spin), 2);
 }
 
 TEST_F(LuckyWheel, ASlotThatPaysNothingShowsNoPopupAndLeavesTheButtonsWorking) {
