@@ -18,6 +18,7 @@
 #include "frontend/ProfilePanels.h"
 #include "frontend/AllBulletsPack.h"
 #include "frontend/ShopPanel.h"
+#include "frontend/SpinPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UiFactory.h"
 #include "scenes/SceneNames.h"
@@ -144,6 +145,7 @@ void BuildMainMenu() {
     GameObject* panel = isQuests                                    ? BuildQuestPanel(*canvasObj, host, quests)
                         : std::string(r.button) == "BtnDaily"   ? daily::BuildDailyPanel(*canvasObj, host)
                         : std::string(r.button) == "BtnProfile" ? profile::BuildProfilePanel(*canvasObj, host).panel
+                        : std::string(r.button) == "BtnSpin"    ? spin::BuildSpinPanel(*canvasObj, b->gameObject())
                                                                 : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
     if (isQuests) quests->notiAchievement = Badge(*b->gameObject());
     host->*r.field = panel;
