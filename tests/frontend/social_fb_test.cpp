@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +97,25 @@ TEST(QueryStringHostile, LongAndRepetitiveLinksAreReadWithoutRecursion) {
   pairs = ParseQueryString(repeated);
   ASSERT_EQ(pairs.size(), 1u);
   EXPECT_EQ(pairs["x"], "0");
+}
+
+TEST(QueryStringHostile, ShortLinksReadAsTheLinkPatternReadsThem) {
+  // On short links the library's matcher is safe to run: both must agree on
+  // every pair (the first of a repeated name kept).
+  const std::regex pattern(R"([?&](\w[\w.]*)=([^?&]+))");
+  const std::string alphabet = "?&=._aZ0#:/%-\xff";
+  std::mt19937 random(20270101);
+  for (int n = 0; n < 20000; ++n) {
+    std::string link;
+    for (int i = int(random() % 24); i > 0; --i) link += alphabet[random() % alphabet.size()];
+    const std::string pathAndQuery(UriExtensions::PathAndQuery(link));
+    std::map<std::string, std::string> expected;
+    for (std::sregex_iterator m(pathAndQuery.begin(), pathAndQuery.end(), pattern), end; m != end; ++m)
+      expected.emplace((*m)[1].str(), (*m)[2].str());
+    const UriExtensions::QueryMap got = ParseQueryString(link);
+    const std::map<std::string, std::string> plain(got.begin(), got.end());
+    ASSERT_EQ(plain, expected) << link;
+  }
 }
 
 // ---- The panels ----
