@@ -73,14 +73,14 @@ SocialParts BuildSocialPanels(GameObject& canvas, GameObject& gui, UIMainMenuCon
   GameObject* accept = Panel(*root, "PanelAccept", frame, "Invite friends",
                              "Share your link: for every friend\nwho joins you get 1000 coins,\n2 bombs and 3 power items.");
   CloseButton(*accept, frame, control);
-  Button* share = ui::AddButton(*accept, "BtnShare", ui::Place::Centre({-240, -150}, {220, 70}), "Share");
+  Button* share = ui::AddButton(*accept, "BtnShare", ui::Place::Centre({-130, -150}, {220, 70}), "Share");
   OnClick(share, control, &SocialFB::ShareToOthers);
-  Button* messenger = ui::AddButton(*accept, "BtnShareMessenger", ui::Place::Centre({0, -150}, {220, 70}), "Messenger");
+  Button* messenger = ui::AddButton(*accept, "BtnShareMessenger", ui::Place::Centre({130, -150}, {220, 70}), "Messenger");
   OnClick(messenger, control, &SocialFB::ShareToFBMessenger);
-  Button* friends = ui::AddButton(*accept, "BtnFriendsJoined", ui::Place::Centre({240, -150}, {220, 70}), "Friends");
-  OnClick(friends, control, &SocialFB::ShowPanelJoinedFriend);
   control->panelAccept = accept;
 
+  // Shown by the referral service when a friend joins by the player's link
+  // (ShowPanelJoinedFriend), never from a button: each showing pays once.
   GameObject* joined = Panel(*root, "PanelJoined", frame, "A friend joined!",
                              "A friend joined with your link.\nYour reward is waiting.");
   CloseButton(*joined, frame, control);

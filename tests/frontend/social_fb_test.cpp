@@ -206,8 +206,11 @@ TEST_F(SocialPanels, AFriendJoinedPaysOnceThroughThePanels) {
   SetRemote({{"enable_suggest_connect_fb", true}, {"duration_suggest_connect_fb_hours", int64_t{0}}});
   SocialFB& s = OpenMenu();
   const int coins = GameData::GetCoin(), bombs = GameData::GetTotalItem(true), power = GameData::GetTotalItem(false);
-  for (const char* tap : {"BtnSuggestFB", "BtnInvites", "BtnFriendsJoined", "BtnClaimDynamicLink"})
-    ASSERT_TRUE(w->Tap(tap)) << tap;
+  for (const char* tap : {"BtnSuggestFB", "BtnInvites"}) ASSERT_TRUE(w->Tap(tap)) << tap;
+  // The invite panel itself offers no way to a reward: only a friend's join shows it.
+  EXPECT_FALSE(w->Tap("BtnFriendsJoined"));
+  s.ShowPanelJoinedFriend();
+  ASSERT_TRUE(w->Tap("BtnClaimDynamicLink"));
   EXPECT_TRUE(Open(s.panelReward));
   EXPECT_EQ(GameData::GetCoin(), coins + 1000);
   EXPECT_EQ(GameData::GetTotalItem(true), bombs + 2);
