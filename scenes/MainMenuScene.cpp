@@ -18,6 +18,7 @@
 #include "frontend/ProfilePanels.h"
 #include "frontend/AllBulletsPack.h"
 #include "frontend/ShopPanel.h"
+#include "frontend/SocialPanels.h"
 #include "frontend/SpinPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UiFactory.h"
@@ -157,6 +158,7 @@ void BuildMainMenu() {
     if (std::string(r.button) == "BtnDaily") notify->objNotiDaily = Badge(*b->gameObject());
     if (std::string(r.button) == "BtnFreeGift") notify->objNotiFreeGift = Badge(*b->gameObject());
   }
+  social::BuildSocialPanels(*canvasObj, *gui, host);
   // The shop; closing it tells the menu, which shows its own canvas again.
   shop::ShopParts shopParts = shop::BuildShopPanel(*canvasObj);
   menu->gShop = shopParts.panel;
