@@ -62,7 +62,6 @@ GameObject* BuildSpinRewardPanel(GameObject& canvas) {
   }
 
   // The multiplier window: the strip (or list) scrolls under the pointer.
-  ui::AddText(*panel, "LblMultiplier", ui::Place::Centre({0, 28}, {400, 36}), "Multiplier", 28);
   GameObject* window = ui::Node(*panel, "Multiplier", ui::Place::Centre({0, -38}, {480, 90}));
   ui::AddImage(*window, "Back", ui::Place::Fill(), "bonus_window");
   GameObject* viewport = ui::Node(*window, "Strip", ui::Place::Centre({0, 0}, {460, 80}));
