@@ -122,7 +122,8 @@ GameObject* BuildSpinRewardPanel(GameObject& canvas) {
   });
   more->anim = video->gameObject()->GetComponent<Animator>();
   // Over the video button until it is offered; it catches the taps meant for it.
-  Image* cover = ui::AddImage(*video->gameObject(), "ImgChoice", ui::Place::Fill(), "", Color::FromBytes(20, 24, 40, 190));
+  Image* cover =
+      ui::AddImage(*video->gameObject(), "ImgChoice", ui::Place::Fill(), "ui_button_video", Color::FromBytes(30, 34, 50, 200));
   more->imgChoice = cover->gameObject();
 
   Text* success = ui::AddText(*panel, "TxtSucess", ui::Place::Centre({0, -222}, {700, 44}), "", 38, GOLD);
@@ -147,7 +148,8 @@ GameObject* AddFailReward(GameObject& gameOverPanel) {
   });
   die->btnReward = video;
   GameObject* done = ui::Node(*video->gameObject(), "ImgDoneReward", ui::Place::Fill());
-  done->AddComponent<Image>("")->color = Color::FromBytes(20, 24, 40, 200);
+  // The button's own shape in grey, over its face and label.
+  done->AddComponent<Image>("ui_button_video")->color = Color::FromBytes(96, 102, 118);
   ui::AddText(*done, "TxtDone", ui::Place::Fill(), "Taken", 30, Color::FromBytes(200, 200, 210))->raycastTarget = false;
   done->SetActive(false);
   die->btnDoneReward = done;
