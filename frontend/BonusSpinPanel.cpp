@@ -57,7 +57,9 @@ GameObject* BuildSpinRewardPanel(GameObject& canvas) {
     ui::AddImage(*tile, "Coin", ui::Place::At({0, 0.5f}, {42, 0}, {46, 46}), "ui_icon_coin")->raycastTarget = false;
     auto* reward = tile->AddComponent<SetTextElemetReward>();
     reward->percent = TILE_PERCENT[i];
-    reward->txtCoins = ui::AddText(*tile, "TxtCoins", ui::Place::Centre({24, 0}, {124, 60}), "", 36, Color::White());
+    // Left-aligned beside the coin, so four digits still fit.
+    reward->txtCoins = ui::AddText(*tile, "TxtCoins", ui::Place::At({0, 0.5f}, {132, 0}, {116, 60}), "", 34,
+                                   Color::White(), TextAnchor::MiddleLeft);
     picker->objTarget.push_back(glow->gameObject());
   }
 

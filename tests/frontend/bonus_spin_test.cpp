@@ -15,6 +15,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "frontend/BonusSpin.h"
@@ -367,6 +368,47 @@ TEST_F(BonusSpin, ALevelWhoseRewardWasTakenOpensNoSpin) {
   w->StepFrame();
   EXPECT_FALSE(g.ui->panelSpinReward.get()->activeSelf());
   EXPECT_TRUE(g.panelComplete->activeSelf());
+}
+
+// The widest amounts stay clear of the coin icons and the buttons beside
+// them, and inside their boxes.
+TEST_F(BonusSpin, TheWidestAmountsStayClearOfTheirNeighbours) {
+  struct Span {
+    float left, right;
+  };
+  auto box = [](GameObject* g) {
+    const Rect r = g->GetComponent<RectLayout>()->CanvasRect();
+    return Span{r.x, r.x + r.width};
+  };
+  auto glyphs = [&](Text* t) {
+    const Span b = box(t->gameObject());
+    const float w = t->preferredWidth();
+    if (t->alignment == TextAnchor::MiddleLeft) return Span{b.left, b.left + w};
+    const float mid = (b.left + b.right) / 2;
+    return Span{mid - w / 2, mid + w / 2};
+  };
+  Win(5, 5, 50);
+  for (int i = 0; i < 3; ++i) {
+    Transform* tile = panel->transform()->Find("Tile" + std::to_string(i));
+    Text* t = tile->Find("TxtCoins")->gameObject()->GetComponent<Text>();
+    t->SetText("+9999");
+    EXPECT_LE(box(tile->Find("Coin")->gameObject()).right, glyphs(t).left) << i;
+    EXPECT_LE(glyphs(t).right, box(tile->gameObject()).right) << i;
+  }
+  Text* success = picker->txtSucess.get();
+  success->SetText("Get 99999 coins");
+  EXPECT_LE(success->preferredWidth(), box(success->gameObject()).right - box(success->gameObject()).left);
+  EXPECT_LE(box(GameObject::Find("BtnNoThanksSpin")).right, box(GameObject::Find("BtnSpinRewardVideo")).left);
+
+  PlayerDie::Instance->Die();
+  w->StepSeconds(1.2f);
+  gc->ui->ClosePanelRevive();
+  w->StepFrame();
+  RewardDie& r = *gc->panelGameOver->GetComponentInChildren<RewardDie>();
+  r.txtCoins.get()->SetText("+9999");
+  const Span coins = glyphs(r.txtCoins.get());
+  EXPECT_LE(box(r.transform()->Find("Coin")->gameObject()).right, coins.left);
+  EXPECT_LE(coins.right, box(r.btnReward.get()->gameObject()).left);
 }
 
 // ---------------------------------------------------------------- fail reward
