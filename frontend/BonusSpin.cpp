@@ -155,7 +155,9 @@ void GetMoreSpin::OnEnable() {
 void GetMoreSpin::OnDisable() { EventDispatcherExtension::RemoveListener(this, EventID::VideoAvailable, videoListener_); }
 
 void GetMoreSpin::OnDestroy() {
-  if (finishListener_) EventDispatcherExtension::RemoveListener(this, EventID::FinishSpinReward, finishListener_);
+  // The bus may be gone first when the scene unloads; a new one is not made for this.
+  if (finishListener_ && EventDispatcher::HasInstance())
+    EventDispatcherExtension::RemoveListener(this, EventID::FinishSpinReward, finishListener_);
 }
 
 void GetMoreSpin::OpenButton() {
