@@ -70,8 +70,8 @@ class UIGameController : public engine::Behaviour {
   void RevivalBuyCoins();
   void ClosePanelRevive();
   void TryToShowLevelFinishAds(bool completed);
-  // The level-end entry: the bonus spin (a stand-in until its screen exists)
-  // or the level-complete panel.
+  // The level-end entry: the bonus spin on a level's first reward, otherwise
+  // the level-complete panel.
   void ShowSpinReward();
   void ShowLevelCompletePanel();
   void CloseSpinReward();

@@ -28,6 +28,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AchievementController.h"
+#include "frontend/BonusSpinPanel.h"
 #include "frontend/HudParts.h"
 #include "frontend/PopupMission.h"
 #include "frontend/ProfilePanels.h"
@@ -239,6 +240,7 @@ void BuildMainPlay() {
   hud->txtLevelFaile = ui::AddText(*over, "TxtLevelFaile", ui::Place::Centre({0, 80}, {600, 60}), "", 36);
   Action(*over, "BtnRestartOver", {-140, -140}, "Retry", &GameController::CallReStartGame);
   Action(*over, "BtnMapOver", {140, -140}, "Map", &GameController::CallShowMapMenu);
+  bonusspin::AddFailReward(*over);
   BannerWhileOpen(*over, true);
   gc->panelGameOver = over;
   hud->txtDisPlay = ui::AddText(*gui, "TxtDisPlay", ui::Place::At({0.5f, 0.5f}, {0, 200}, {600, 60}), "", 36);
@@ -294,6 +296,7 @@ void BuildMainPlay() {
   BannerWhileOpen(*complete, true);
   gc->panelComplete = complete;
   hud->panelLevelComplete = complete;
+  hud->panelSpinReward = bonusspin::BuildSpinRewardPanel(*dialogs);
 
   // The rate prompt: rated or put off, the level goes on.
   profile::RateParts rate = profile::BuildRatePopup(*dialogs);

@@ -62,14 +62,18 @@ TEST_F(WinLoseTest, WinBookkeepingByHowTheLevelWasWon) {
       EXPECT_EQ(GameData::coinBuyRevive, PRICE_UNSET) << "prices untouched";
     }
 
-    // The dialog opens once, and the clock holds on a won level.
+    // The dialog opens once (the bonus spin first: the level's reward is
+    // not taken yet), and the clock holds on a won level.
     gc.ShowDialogLevelComplete();
-    EXPECT_TRUE(gc.panelComplete->activeSelf());
+    GameObject* endPanel = gc.ui->panelSpinReward.get();
+    ASSERT_NE(endPanel, nullptr);
+    EXPECT_TRUE(endPanel->activeSelf());
     EXPECT_TRUE(gc.isShowGameComplete);
     EXPECT_EQ(gc.btnNext->activeSelf(), c.level < 110);
-    gc.panelComplete->SetActive(false);
+    endPanel->SetActive(false);
     gc.ShowDialogLevelComplete();
-    EXPECT_FALSE(gc.panelComplete->activeSelf()) << "a second request for the same win";
+    EXPECT_FALSE(endPanel->activeSelf()) << "a second request for the same win";
+    EXPECT_FALSE(gc.panelComplete->activeSelf());
     int shown = gc.realTime;
     w->StepSeconds(5);
     EXPECT_EQ(gc.gameState, GameController::WIN);
