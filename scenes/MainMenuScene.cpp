@@ -13,6 +13,7 @@
 #include "frontend/AchievementController.h"
 #include "frontend/ButtonMenu.h"
 #include "frontend/ElementAchieve.h"
+#include "frontend/FreeGiftPanel.h"
 #include "frontend/MenuHelpers.h"
 #include "frontend/AllBulletsPack.h"
 #include "frontend/ShopPanel.h"
@@ -139,7 +140,9 @@ void BuildMainMenu() {
     const Reward& r = rewards[i];
     Button* b = ui::AddButton(*gui, r.button, ui::Place::At({0, 0.5f}, {110, 170 - float(i) * 85}, {190, 70}), r.label);
     const bool isQuests = std::string(r.button) == "BtnQuest";
-    GameObject* panel = isQuests ? BuildQuestPanel(*canvasObj, host, quests) : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
+    GameObject* panel = isQuests ? BuildQuestPanel(*canvasObj, host, quests)
+                        : std::string(r.button) == "BtnFreeGift" ? freegift::BuildFreeGiftPanel(*canvasObj)
+                                                                 : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
     if (isQuests) quests->notiAchievement = Badge(*b->gameObject());
     host->*r.field = panel;
     Ref<UIMainMenuController> h(host);
@@ -155,7 +158,7 @@ void BuildMainMenu() {
   menu->gShop = shopParts.panel;
   host->panelAllBulletsPack = shop::BuildAllBulletsPack(*canvasObj, shopParts.allBulletsCard)->gameObject();
   host->panelComingSoon = ui::AddStandInPanel(*canvasObj, "PanelComingSoon", "Coming soon");
-  host->panelShowCongra = ui::AddStandInPanel(*canvasObj, "PanelCongratulation", "Congratulations");
+  host->panelShowCongra = freegift::BuildCongratulationPanel(*canvasObj, host->panelFreeGift.get());
 
   // Settings: the volumes and the two switches.
   GameObject* setting = ui::Node(*canvasObj, "PanelSetting", ui::Place::Fill());
