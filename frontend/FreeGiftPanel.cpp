@@ -62,7 +62,7 @@ InitFreeGift* BuildCard(GameObject& ladder, int id) {
   }
   gift->txtTitle = ui::AddText(*card, "TxtTitle", ui::Place::Centre({0, -30}, {150, 40}), "", 30, INK);
   gift->txtCurrentWatch = ui::AddText(*card, "TxtCurrentWatch", ui::Place::Centre({0, -78}, {150, 34}), "", 26, INK);
-  Image* done = ui::AddImage(*card, "ImgRecived", ui::Place::Centre({40, -70}, {56, 56}), "ui_gift_received");
+  Image* done = ui::AddImage(*card, "ImgRecived", ui::Place::Centre({0, 88}, {44, 44}), "ui_gift_received");
   done->raycastTarget = false;
   gift->imgRecived = done->gameObject();
   done->gameObject()->SetActive(false);
