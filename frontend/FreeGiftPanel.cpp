@@ -141,6 +141,10 @@ GameObject* BuildCongratulationPanel(GameObject& canvas, GameObject* freeGift) {
     if (auto* f = freeGift->GetComponent<FreeGiftController>()) {
       f->content = content->transform();
       f->btnCollect = collect;
+      Ref<FreeGiftController> ref(f);
+      collect->onClick.AddListener([ref] {
+        if (FreeGiftController* c = ref.get()) c->ContinueTime();
+      });
     }
   return panel;
 }

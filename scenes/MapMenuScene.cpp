@@ -12,6 +12,7 @@
 #include "frontend/LevelLoadController.h"
 #include "frontend/MapScroll.h"
 #include "frontend/ShopPanel.h"
+#include "frontend/FreeGiftPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UIMapController.h"
 #include "frontend/UiFactory.h"
@@ -98,6 +99,8 @@ void BuildMapMenu() {
   map->gShopCanvas.get()->AddComponent<ShowHideBannerController>()->isShowOnEnable = false;
   map->panelLeaderboard = ui::AddStandInPanel(*canvasObj, "LeaderboardPanel", "Leaderboard");
   host->panelDaily = ui::AddStandInPanel(*canvasObj, "PanelDaily", "Daily reward");
+  host->panelFreeGift = freegift::BuildFreeGiftPanel(*canvasObj);  // the shop's gift button opens it
+  host->panelShowCongra = freegift::BuildCongratulationPanel(*canvasObj, host->panelFreeGift.get());
   Text* failed = ui::AddText(*canvasObj, "TxtShowRewardedFailed", ui::Place::Centre({0, 250}, {800, 100}), "", 36);
   failed->gameObject()->SetActive(false);
   map->txtShowRewardedFailed = failed;

@@ -399,6 +399,24 @@ TEST_F(FreeGift, TheShopsGiftButtonOpensItOverTheShop) {
   EXPECT_NE(GameObject::Find("ShopPanel"), nullptr);
 }
 
+TEST_F(FreeGift, OnTheMapTheShopsGiftButtonOpensItToo) {
+  LoadMenu();
+  SceneManager::LoadScene("mapMenu");
+  w.StepFrames(2);
+  if (GameObject* daily = GameObject::Find("PanelDaily")) daily->SetActive(false);  // a new day opens it first
+  ASSERT_TRUE(w.Tap("BtnShop"));
+  ASSERT_TRUE(w.Tap("BtnTabGold"));
+  ASSERT_TRUE(w.Tap("BtnGift"));
+  ASSERT_NE(FreeGiftController::instance, nullptr);
+  const int coins = GameData::GetCoin();
+  Watch();
+  EXPECT_EQ(GameData::GetCoin() - coins, 100);
+  EXPECT_EQ(Tiles(*FreeGiftController::instance), std::vector<std::string>{"coin 100"});
+  ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+  ASSERT_TRUE(w.Tap("BtnClosePanelFreeGift"));
+  EXPECT_TRUE(w.Tap("BtnCloseShop"));
+}
+
 TEST(CheckTimeAction, DifferencesKeepTheirSignAndDropTheRest) {
   struct Case {
     double seconds;
