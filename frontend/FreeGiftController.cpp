@@ -17,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frontend/InitCongration.h"
 #include "frontend/PanelShopControl.h"
 #include "frontend/UIGameController.h"
 #include "frontend/UIMainMenuController.h"
@@ -139,8 +138,6 @@ void FreeGiftController::Awake() {
     GameData::SetIsFreeGiftCheckTime(true);
   }
 }
-
-void FreeGiftController::Start() {}
 
 void FreeGiftController::OnDestroy() { SceneSingleton::Clear(this, instance); }
 
@@ -290,12 +287,28 @@ void FreeGiftController::AddTile(int icon, int amount) {
   TemplateRef tile = Resources::LoadTemplate(CONGRA_TILE);
   if (!parent || !tile) return;
   GameObject* g = Instantiate(tile, parent);
-  const std::string sprite =
-      icon >= 0 && size_t(icon) < imgShowCongratulation.size() ? imgShowCongratulation[size_t(icon)] : "";
-  if (auto* c = g->GetComponent<InitCongration>()) c->InitShow(sprite, std::to_string(amount));
+  // The tile is the reward's icon over its amount.
+  if (auto* img = g->GetComponentInChildren<Image>())
+    img->SetSprite(icon >= 0 && size_t(icon) < imgShowCongratulation.size() ? imgShowCongratulation[size_t(icon)] : "");
+  if (auto* t = g->GetComponentInChildren<Text>()) t->SetText(std::to_string(amount));
+}
+
+void FreeGiftController::FindCongratulation() {
+  // A congratulation panel made without this panel in mind: its tiles go in
+  // "ContentCongra" and its close button is the collect button.
+  UIMainMenuController* host = UIMainMenuController::instance;
+  GameObject* panel = host ? host->panelShowCongra.get() : nullptr;
+  if (!panel) return;
+  if (!content.get())
+    for (Transform* t : panel->GetComponentsInChildren<Transform>(true))
+      if (t->gameObject()->name == "ContentCongra") content = t;
+  if (!btnCollect.get())
+    for (Button* b : panel->GetComponentsInChildren<Button>(true))
+      if (b->gameObject()->name == "BtnClosePanelCongratulation") btnCollect = b;
 }
 
 void FreeGiftController::SetCongratulation() {
+  FindCongratulation();
   UIMainMenuController* host = UIMainMenuController::instance;
   if (host) {
     host->ShowCongratulation();

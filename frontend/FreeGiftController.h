@@ -73,7 +73,6 @@ class FreeGiftController : public engine::Behaviour {
   bool showVideo = false;
 
   void Awake() override;
-  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -103,6 +102,7 @@ class FreeGiftController : public engine::Behaviour {
   void ShowResult();
   void SetCongratulation();
   void AddTile(int icon, int amount);
+  void FindCongratulation();
   EventCallback videoListener_;
   engine::RoutineHandle countDown_;
   std::vector<int> collectListeners_;

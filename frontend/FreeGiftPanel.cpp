@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UiFactory.h"
@@ -70,6 +71,31 @@ InitFreeGift* BuildCard(GameObject& ladder, int id) {
   return gift;
 }
 
+// "DailyReward/ImageCongra" (160 x 180), the congratulation's reward tile:
+// the icon over its amount. Only where no other part of the game registers
+// that template.
+void BuildImageCongra(GameObject& root) {
+  auto* rl = root.AddComponent<RectLayout>();
+  rl->sizeDelta = {160, 180};
+  ui::AddImage(root, "ImgItem", ui::Place::Centre({0, 25}, {100, 100}), "coin")->raycastTarget = false;
+  ui::AddText(root, "TxtTotal", ui::Place::Centre({0, -60}, {160, 50}), "", 36, INK);
+}
+
+const bool tileProvided = [] {
+  Resources::AddTemplateProvider([](std::string_view path) -> TemplateRef {
+    if (path != "DailyReward/ImageCongra") return nullptr;
+    static const TemplateRef tile = [] {
+      auto t = std::make_shared<Template>();
+      t->path = "DailyReward/ImageCongra";
+      t->name = "ImageCongra";
+      t->build = BuildImageCongra;
+      return t;
+    }();
+    return tile;
+  });
+  return true;
+}();
+
 }  // namespace
 
 const GiftOffer& GiftAt(int id) { return LADDER[id < 0 || id >= LADDER_SIZE ? 0 : id]; }
@@ -123,14 +149,14 @@ GameObject* BuildCongratulationPanel(GameObject& canvas, GameObject* freeGift) {
   panel->AddComponent<Image>("")->color = Color(0, 0, 0, 0.6f);
   ui::AddImage(*panel, "Frame", ui::Place::Centre({0, 0}, {640, 420}), "ui_panel");
   ui::AddText(*panel, "Title", ui::Place::Centre({0, 150}, {560, 64}), "Congratulations!", 44, INK);
-  GameObject* content = ui::Node(*panel, "Content", ui::Place::Centre({0, 10}, {560, 190}));
+  GameObject* content = ui::Node(*panel, "ContentCongra", ui::Place::Centre({0, 10}, {560, 190}));
   auto* grid = content->AddComponent<GridLayoutGroup>();
   grid->cellSize = {160, 180};
   grid->spacing = {20, 0};
   grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
   grid->constraintCount = 1;
   grid->childAlignment = TextAnchor::MiddleCenter;
-  Button* collect = ui::AddButton(*panel, "BtnCollectCongra", ui::Place::Centre({0, -140}, {220, 70}), "Collect");
+  Button* collect = ui::AddButton(*panel, "BtnClosePanelCongratulation", ui::Place::Centre({0, -140}, {220, 70}), "Collect");
   collect->gameObject()->tag = "Collect";
   Ref<GameObject> self(panel);
   collect->onClick.AddListener([self] {

@@ -2,7 +2,8 @@
 // The free gift's screen as the main menu builds it: the ladder of gift
 // cards, the cycle's countdown, the watch button "BtnWatchFreeGift" and the
 // close button "BtnClosePanelFreeGift"; and the congratulation popup
-// "PanelCongratulation" with its reward tiles and "BtnCollectCongra".
+// "PanelCongratulation" with its reward tiles ("ContentCongra") and
+// "BtnClosePanelCongratulation".
 #include "engine/core/GameObject.h"
 #include "frontend/FreeGiftController.h"
 

@@ -23,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "frontend/FreeGiftController.h"
 #include "frontend/FreeGiftPanel.h"
-#include "frontend/InitCongration.h"
 #include "frontend/MenuHelpers.h"
 #include "frontend/PanelShopControl.h"
 #include "frontend/UIMainMenuController.h"
@@ -103,8 +102,8 @@ class FreeGift : public ::testing::Test {
   static std::vector<std::string> Tiles(FreeGiftController& c) {
     std::vector<std::string> out;
     for (Transform* t : c.content.get()->children())
-      if (auto* tile = t->gameObject()->GetComponent<InitCongration>())
-        out.push_back(tile->imgItem.get()->sprite + " " + tile->txtTotal.get()->text);
+      out.push_back(t->gameObject()->GetComponentInChildren<Image>()->sprite + " " +
+                    t->gameObject()->GetComponentInChildren<Text>()->text);
     return out;
   }
   static bool Usable(FreeGiftController& c) {
@@ -197,7 +196,7 @@ TEST_F(FreeGift, EveryVideoPaysOnlyTheGiftItCompletesAndTheSixthClosesTheCycle) 
     EXPECT_EQ(GameDataController::Instance->GetCanShowPopupFreeGift(), v == 5 ? 1 : 0);
     if (v < 5) {
       EXPECT_TRUE(Usable(gift));
-      ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+      ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
       EXPECT_FALSE(congra->activeSelf());
       EXPECT_TRUE(gift.gameObject()->activeSelf());
     }
@@ -227,7 +226,7 @@ TEST_F(FreeGift, EveryVideoPaysOnlyTheGiftItCompletesAndTheSixthClosesTheCycle) 
   EXPECT_FALSE(Usable(gift));
   EXPECT_FALSE(Notify::instance->objNotiFreeGift.get()->activeSelf());
   // Collecting the last gift closes the congratulation and the free gift.
-  ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+  ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
   EXPECT_FALSE(congra->activeSelf());
   EXPECT_FALSE(gift.gameObject()->activeSelf());
 }
@@ -264,15 +263,34 @@ TEST_F(FreeGift, AGiftWithTwoRewardsAddsThemByKindOnTheCongratulation) {
   Watch();
   EXPECT_EQ(Tiles(gift), std::vector<std::string>{"coin 150"});
   EXPECT_EQ(GameData::GetCoin() - coins, 150);
-  ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+  ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
   Watch();
   EXPECT_EQ(Tiles(gift), (std::vector<std::string>{"mushroom 2", "fire_flower 1"}));
+}
+
+TEST_F(FreeGift, ACongratulationPanelNotWiredToItIsFoundByItsParts) {
+  LoadMenu();
+  auto* c = UIMainMenuController::instance->panelFreeGift.get()->GetComponent<FreeGiftController>();
+  c->content = nullptr;
+  c->btnCollect = nullptr;
+  FreeGiftController& gift = OpenPanel();
+  for (int v = 0; v < 6; ++v) {
+    Watch();
+    if (v < 5) {
+      ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
+    }
+  }
+  ASSERT_NE(gift.content.get(), nullptr);
+  EXPECT_EQ(gift.content.get()->gameObject()->name, "ContentCongra");
+  EXPECT_EQ(Tiles(gift), (std::vector<std::string>{"mushroom 2", "fire_flower 2"}));
+  ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
+  EXPECT_FALSE(gift.gameObject()->activeSelf());
 }
 
 TEST_F(FreeGift, TheCountsOutliveARestartAndStartAgainOnANewDay) {
   FreeGiftController* gift = &Open();
   Watch();
-  ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+  ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
   Watch();
   const int coins = GameData::GetCoin();
 
@@ -314,11 +332,11 @@ TEST_F(FreeGift, AFullCycleOpensAgainWhenTheCycleEndsOpenOrClosed) {
     for (int v = 0; v < 6; ++v) {
       Watch();
       if (v < 5) {
-        ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+        ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
       }
     }
     ASSERT_FALSE(Usable(*gift));
-    ASSERT_TRUE(w.Tap("BtnCollectCongra"));  // the last collect also closes the free gift
+    ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));  // the last collect also closes the free gift
     if (open) {
       ASSERT_TRUE(w.Tap("BtnFreeGift"));
       w.StepSeconds(25);
@@ -335,7 +353,7 @@ TEST_F(FreeGift, AFullCycleOpensAgainWhenTheCycleEndsOpenOrClosed) {
     Watch();
     EXPECT_EQ(GameData::GetCoin() - coins, 100);
     EXPECT_EQ(Tiles(*gift), std::vector<std::string>{"coin 100"});
-    ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+    ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
     ASSERT_TRUE(w.Tap("BtnClosePanelFreeGift"));
   }
 }
@@ -393,7 +411,7 @@ TEST_F(FreeGift, TheShopsGiftButtonOpensItOverTheShop) {
   // On top: its buttons take the taps.
   Watch();
   EXPECT_EQ(GameData::GetFreeGiftReceiveOut(), 1);
-  ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+  ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
   ASSERT_TRUE(w.Tap("BtnClosePanelFreeGift"));
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_NE(GameObject::Find("ShopPanel"), nullptr);
@@ -412,7 +430,7 @@ TEST_F(FreeGift, OnTheMapTheShopsGiftButtonOpensItToo) {
   Watch();
   EXPECT_EQ(GameData::GetCoin() - coins, 100);
   EXPECT_EQ(Tiles(*FreeGiftController::instance), std::vector<std::string>{"coin 100"});
-  ASSERT_TRUE(w.Tap("BtnCollectCongra"));
+  ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
   ASSERT_TRUE(w.Tap("BtnClosePanelFreeGift"));
   EXPECT_TRUE(w.Tap("BtnCloseShop"));
 }
