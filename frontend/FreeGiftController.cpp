@@ -48,10 +48,10 @@ void SetButtonLook(Button* b, bool usable) {
 
 void InitFreeGift::Start() {
   if (!listening_) {
-    giftListener_ = EventDispatcherExtension::RegisterListener(this, EventID::FreeGift, [self = Ref<InitFreeGift>(this)](
-                                                                                              const std::any&) {
-      if (InitFreeGift* g = self.get()) g->CountVideo();
-    });
+    giftListener_ = EventDispatcherExtension::RegisterListener(this, EventID::FreeGift,
+                                                               [self = Ref<InitFreeGift>(this)](const std::any&) {
+                                                                 if (InitFreeGift* g = self.get()) g->CountVideo();
+                                                               });
     listening_ = true;
   }
   if (!GameData::GetIsFreeGiftCheckTime()) GameData::SetFreeGiftWatchAdsCount(id, 0);
@@ -100,7 +100,8 @@ void InitFreeGift::CountVideo() {
     Show(imgRecived, true);
     Pay(type, total1);
     Pay(type1, total2);
-    if (UIMainMenuController* host = UIMainMenuController::instance; host && host->txtCoins.get()) host->ShowTextCoins();
+    if (UIMainMenuController* host = UIMainMenuController::instance; host && host->txtCoins.get())
+      host->ShowTextCoins();
   } else if (totalWatch - countWatchCurrent == 1) {
     Log::Info("next");
     Show(imgIndexWatch, true);
@@ -123,8 +124,7 @@ void InitFreeGift::Pay(TypeItem kind, int amount) {
       LogEventFireBase::LogEarnVirtualCurrency(amount, FreeGiftController::SCENARIO, FreeGiftController::SCENARIO, 0,
                                                "");
       break;
-    case none:
-      break;
+    case none: break;
   }
 }
 
@@ -187,10 +187,10 @@ void FreeGiftController::OnEnable() {
   OfferWatch();
 
   EventDispatcherExtension::RemoveListener(this, EventID::VideoAvailable, videoListener_);
-  videoListener_ = EventDispatcherExtension::RegisterListener(
-      this, EventID::VideoAvailable, [self = Ref<FreeGiftController>(this)](const std::any&) {
-        if (FreeGiftController* c = self.get()) c->OfferWatch();
-      });
+  videoListener_ = EventDispatcherExtension::RegisterListener(this, EventID::VideoAvailable,
+                                                              [self = Ref<FreeGiftController>(this)](const std::any&) {
+                                                                if (FreeGiftController* c = self.get()) c->OfferWatch();
+                                                              });
 }
 
 void FreeGiftController::OnDisable() {

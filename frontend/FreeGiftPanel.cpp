@@ -36,7 +36,8 @@ const char* Icon(T kind) {
 
 InitFreeGift* BuildCard(GameObject& ladder, int id) {
   const GiftOffer& o = LADDER[id];
-  GameObject* card = ui::Node(ladder, "Gift" + std::to_string(id), ui::Place::Centre({-410.0f + 164.0f * id, 0}, {150, 220}));
+  GameObject* card =
+      ui::Node(ladder, "Gift" + std::to_string(id), ui::Place::Centre({-410.0f + 164.0f * id, 0}, {150, 220}));
   card->AddComponent<Image>("")->color = CARD;
   auto* gift = card->AddComponent<InitFreeGift>();
   gift->id = id;
@@ -112,8 +113,8 @@ GameObject* BuildFreeGiftPanel(GameObject& canvas) {
   ui::AddText(*panel, "Title", ui::Place::Centre({30, 245}, {300, 60}), "Free gift", 46, INK);
   ui::AddText(*panel, "TxtNext", ui::Place::Centre({-130, 180}, {320, 40}), "New gifts in", 28, INK,
               TextAnchor::MiddleRight);
-  control->timerLabel =
-      ui::AddText(*panel, "TimerLabel", ui::Place::Centre({150, 180}, {200, 44}), "00:00:00", 36, INK, TextAnchor::MiddleLeft);
+  control->timerLabel = ui::AddText(*panel, "TimerLabel", ui::Place::Centre({150, 180}, {200, 44}), "00:00:00", 36, INK,
+                                    TextAnchor::MiddleLeft);
   Button* close = ui::AddButton(*panel, "BtnClosePanelFreeGift", ui::Place::Centre({460, 245}, {130, 52}), "Close");
   Ref<GameObject> self(panel);
   close->onClick.AddListener([self] {
@@ -125,8 +126,8 @@ GameObject* BuildFreeGiftPanel(GameObject& canvas) {
   for (int id = 0; id < LADDER_SIZE; ++id) control->lstGift.emplace_back(BuildCard(*ladder, id));
   control->maxTotalWatch = LADDER_SIZE;
 
-  Button* watch = ui::AddButton(*panel, "BtnWatchFreeGift", ui::Place::Centre({0, -170}, {300, 72}), "",
-                                "ui_button_video");
+  Button* watch =
+      ui::AddButton(*panel, "BtnWatchFreeGift", ui::Place::Centre({0, -170}, {300, 72}), "", "ui_button_video");
   ui::AddImage(*watch->gameObject(), "Play", ui::Place::At({0, 0.5f}, {34, 2}, {36, 36}), "ui_icon_video")
       ->raycastTarget = false;
   ui::AddText(*watch->gameObject(), "TxtWatch", ui::Place::Centre({18, 0}, {220, 72}), "Watch", 32);
@@ -136,8 +137,8 @@ GameObject* BuildFreeGiftPanel(GameObject& canvas) {
     if (FreeGiftController* f = c.get()) f->WatchNow();
   });
 
-  Text* result = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -245}, {800, 36}), "", 26,
-                             Color::FromBytes(200, 40, 40));
+  Text* result =
+      ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -245}, {800, 36}), "", 26, Color::FromBytes(200, 40, 40));
   result->gameObject()->SetActive(false);
   control->txtResult = result;
   return panel;
@@ -156,7 +157,8 @@ GameObject* BuildCongratulationPanel(GameObject& canvas, GameObject* freeGift) {
   grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
   grid->constraintCount = 1;
   grid->childAlignment = TextAnchor::MiddleCenter;
-  Button* collect = ui::AddButton(*panel, "BtnClosePanelCongratulation", ui::Place::Centre({0, -140}, {220, 70}), "Collect");
+  Button* collect =
+      ui::AddButton(*panel, "BtnClosePanelCongratulation", ui::Place::Centre({0, -140}, {220, 70}), "Collect");
   collect->gameObject()->tag = "Collect";
   Ref<GameObject> self(panel);
   collect->onClick.AddListener([self] {

@@ -25,8 +25,8 @@ void Register() {
     p.Line(0.44f, 0.7f, 0.75f, 0.32f, 0.12f, WHITE);
   });
   AddWorld("ui_gift_next", 3.0f, 0.8f, [=](Painter& p) {
-    std::vector<PointF> ribbon = {{0.05f, 0.05f}, {2.95f, 0.05f}, {2.75f, 0.4f}, {2.95f, 0.75f},
-                                  {0.05f, 0.75f}, {0.25f, 0.4f}};
+    std::vector<PointF> ribbon = {{0.05f, 0.05f}, {2.95f, 0.05f}, {2.75f, 0.4f},
+                                  {2.95f, 0.75f}, {0.05f, 0.75f}, {0.25f, 0.4f}};
     p.FillPolygon(ribbon, gold);
     p.StrokePolygon(ribbon, 0.05f, INK);
   });

@@ -163,12 +163,9 @@ TEST_F(FreeGift, EveryVideoPaysOnlyTheGiftItCompletesAndTheSixthClosesTheCycle) 
     std::string next;  // the gift wearing the ribbon afterwards
   };
   const Step steps[] = {
-      {100, 0, 0, {"coin 100"}, "Gift1"},
-      {0, 1, 0, {"mushroom 1"}, "Gift2"},
-      {200, 0, 0, {"coin 200"}, "Gift3"},
-      {0, 0, 2, {"fire_flower 2"}, "Gift4"},
-      {500, 0, 0, {"coin 500"}, "Gift5"},
-      {0, 2, 2, {"mushroom 2", "fire_flower 2"}, ""},
+      {100, 0, 0, {"coin 100"}, "Gift1"}, {0, 1, 0, {"mushroom 1"}, "Gift2"},
+      {200, 0, 0, {"coin 200"}, "Gift3"}, {0, 0, 2, {"fire_flower 2"}, "Gift4"},
+      {500, 0, 0, {"coin 500"}, "Gift5"}, {0, 2, 2, {"mushroom 2", "fire_flower 2"}, ""},
   };
   FreeGiftController& gift = Open();
   EXPECT_EQ(Gift(gift, 0).txtCurrentWatch.get()->text, "0/1");
@@ -206,10 +203,9 @@ TEST_F(FreeGift, EveryVideoPaysOnlyTheGiftItCompletesAndTheSixthClosesTheCycle) 
             (std::vector<std::string>{"value=100 source=free_gift source_item=free_gift level=0",
                                       "value=200 source=free_gift source_item=free_gift level=0",
                                       "value=500 source=free_gift source_item=free_gift level=0"}));
-  EXPECT_EQ(Logged("earn_item"), (std::vector<std::string>{"source=free_gift item=power value=1",
-                                                           "source=free_gift item=bomb value=2",
-                                                           "source=free_gift item=power value=2",
-                                                           "source=free_gift item=bomb value=2"}));
+  EXPECT_EQ(Logged("earn_item"),
+            (std::vector<std::string>{"source=free_gift item=power value=1", "source=free_gift item=bomb value=2",
+                                      "source=free_gift item=power value=2", "source=free_gift item=bomb value=2"}));
   EXPECT_EQ(Logged("watch_rewarded_ads"), std::vector<std::string>(6, "has_video=True scenarios=free_gift"));
 
   // The cycle is full: the button is greyed, a new video changes nothing,
@@ -245,9 +241,9 @@ TEST_F(FreeGift, AGiftWithTwoRewardsAddsThemByKindOnTheCongratulation) {
     const char* title;
   };
   using T = InitFreeGift::TypeItem;
-  const Offer offers[] = {{1, T::coin, 100, T::coin, 50, "x100"},  {2, T::mush, 2, T::flower, 1, "x1"},
-                          {3, T::mush, 3, T::none, 0, "x3"},       {4, T::flower, 4, T::coin, 40, "x40"},
-                          {5, T::none, 0, T::mush, 5, "x5"},       {6, T::coin, 60, T::mush, 1, "x60"}};
+  const Offer offers[] = {{1, T::coin, 100, T::coin, 50, "x100"}, {2, T::mush, 2, T::flower, 1, "x1"},
+                          {3, T::mush, 3, T::none, 0, "x3"},      {4, T::flower, 4, T::coin, 40, "x40"},
+                          {5, T::none, 0, T::mush, 5, "x5"},      {6, T::coin, 60, T::mush, 1, "x60"}};
   for (int id = 0; id < 6; ++id) {
     InitFreeGift& g = Gift(*c, id);
     const Offer& o = offers[id];
@@ -276,9 +272,7 @@ TEST_F(FreeGift, ACongratulationPanelNotWiredToItIsFoundByItsParts) {
   FreeGiftController& gift = OpenPanel();
   for (int v = 0; v < 6; ++v) {
     Watch();
-    if (v < 5) {
-      ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
-    }
+    if (v < 5) { ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation")); }
   }
   ASSERT_NE(gift.content.get(), nullptr);
   EXPECT_EQ(gift.content.get()->gameObject()->name, "ContentCongra");
@@ -331,9 +325,7 @@ TEST_F(FreeGift, AFullCycleOpensAgainWhenTheCycleEndsOpenOrClosed) {
     FreeGiftController* gift = &Open();
     for (int v = 0; v < 6; ++v) {
       Watch();
-      if (v < 5) {
-        ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));
-      }
+      if (v < 5) { ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation")); }
     }
     ASSERT_FALSE(Usable(*gift));
     ASSERT_TRUE(w.Tap("BtnClosePanelCongratulation"));  // the last collect also closes the free gift
