@@ -14,6 +14,7 @@
 #include "frontend/ButtonMenu.h"
 #include "frontend/DailyPanel.h"
 #include "frontend/ElementAchieve.h"
+#include "frontend/FreeGiftPanel.h"
 #include "frontend/MenuHelpers.h"
 #include "frontend/ProfilePanels.h"
 #include "frontend/AllBulletsPack.h"
@@ -147,6 +148,7 @@ void BuildMainMenu() {
                         : std::string(r.button) == "BtnDaily"   ? daily::BuildDailyPanel(*canvasObj, host)
                         : std::string(r.button) == "BtnProfile" ? profile::BuildProfilePanel(*canvasObj, host).panel
                         : std::string(r.button) == "BtnSpin"    ? spin::BuildSpinPanel(*canvasObj, b->gameObject())
+                        : std::string(r.button) == "BtnFreeGift" ? freegift::BuildFreeGiftPanel(*canvasObj)
                                                                 : ui::AddStandInPanel(*canvasObj, r.panel, r.title);
     if (isQuests) quests->notiAchievement = Badge(*b->gameObject());
     host->*r.field = panel;

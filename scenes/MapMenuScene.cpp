@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "frontend/DailyPanel.h"
+#include "frontend/FreeGiftPanel.h"
 #include "frontend/LevelLoadController.h"
 #include "frontend/MapScroll.h"
 #include "frontend/ProfilePanels.h"
@@ -105,6 +106,7 @@ void BuildMapMenu() {
   map->gShopCanvas.get()->AddComponent<ShowHideBannerController>()->isShowOnEnable = false;
   map->panelLeaderboard = profile::BuildLeaderboardPanel(*canvasObj, map).panel;
   host->panelDaily = daily::BuildDailyPanel(*canvasObj, host);
+  host->panelFreeGift = freegift::BuildFreeGiftPanel(*canvasObj);  // the shop's gift button opens it
   host->panelShowCongra = daily::BuildCongratulationPanel(*canvasObj, host);
   Text* failed = ui::AddText(*canvasObj, "TxtShowRewardedFailed", ui::Place::Centre({0, 250}, {800, 100}), "", 36);
   failed->gameObject()->SetActive(false);
