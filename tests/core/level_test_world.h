@@ -83,6 +83,7 @@ inline void ResetRunState() {
   GameData::coinsBeforeStartLevel = 0;
   GameData::levelReward = 0;
   GameData::levelCompleteBonus = 0;
+  GameData::coinsAddWin = 49;
   GameData::shootCount = 0;
   GameData::lose_count = 0;
   GameData::playerHasMush = GameData::playerCanShoot = GameData::playerHasSheild = false;
