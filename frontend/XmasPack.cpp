@@ -36,7 +36,7 @@ XmasParts BuildXmasPack(GameObject& canvas, GameObject& gui, UIMainMenuControlle
   parts.controller = xc;
 
   // The event button on the menu's right side, with the time left under its label.
-  Button* eventButton = ui::AddButton(gui, "BtnXmasEvent", ui::Place::At({1, 0.5f}, {-110, 170}, {190, 96}), "");
+  Button* eventButton = ui::AddButton(gui, "BtnXmasEvent", ui::Place::At({1, 0.5f}, {-110, 60}, {190, 96}), "");
   ui::AddText(*eventButton->gameObject(), "Label", ui::Place::Centre({0, 16}, {180, 40}), "Xmas pack", 30);
   xc->txtTimeLeft = ui::AddText(*eventButton->gameObject(), "TxtTimeLeft", ui::Place::Centre({0, -22}, {180, 30}), "",
                                 22, Color::FromBytes(255, 240, 150));
@@ -108,8 +108,9 @@ XmasParts BuildXmasPack(GameObject& canvas, GameObject& gui, UIMainMenuControlle
     auto* days = mapButton->AddComponent<UIXMasButton>();
     days->imgNormal = "ui_button";
     days->imgNoel = "ui_button";
-    days->txtDaysLeft = ui::AddText(*mapButton, "TxtDaysLeft", ui::Place::Centre({0, -48}, {260, 30}), "", 22,
-                                    Color::FromBytes(255, 240, 150));
+    // Above the button: below it lie the links along the bottom edge.
+    days->txtDaysLeft = ui::AddText(*mapButton, "TxtDaysLeft", ui::Place::Centre({0, 50}, {260, 26}), "", 22,
+                                    Color::FromBytes(200, 40, 50));
   }
 
   // The one-tap Christmas gift.

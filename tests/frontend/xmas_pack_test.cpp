@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameData.h"
 #include "engine/clock/Clock.h"
@@ -13,6 +15,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "events/christmas/XmasController.h"
 #include "frontend/AchievementController.h"
@@ -291,6 +295,46 @@ TEST_F(XmasPack, TheGiftPaysEachTimeItIsClaimedAndRefreshesTheCoins) {
     EXPECT_EQ(GameData::GetTotalItem(true), bombs + 2 * i);
     EXPECT_EQ(GameData::GetTotalItem(false), mush + 3 * i);
     EXPECT_EQ(GameObject::Find("TxtCoin")->GetComponent<Text>()->text, GameData::RECoin(GameData::GetCoin()));
+  }
+}
+
+// The event button, the days-left text and the pack's parts keep clear of
+// the menu's other buttons and of each other, and stay inside the frame.
+TEST_F(XmasPack, TheButtonsAndThePanelDoNotOverlap) {
+  w->services.remoteSettings->SetAnswer({{"xmas_event_enabled", true},
+                                         {"xmas_event_end_date", std::string("2030-01-01 00:00:00")},
+                                         {"enable_suggest_connect_fb", true}});
+  RemoteConfigManager::InitRemoteConfig();
+  w->StepFrames(4);
+  GameData::eventNoel = true;
+  XmasController& x = Menu();
+  auto rect = [](GameObject* g) { return g->GetComponent<RectLayout>()->CanvasRect(); };
+  GameObject* gui = GameObject::Find("GUI");
+  ASSERT_NE(gui, nullptr);
+  const Rect event = rect(x.btnEvent.get());
+  const Rect days = rect(GameObject::Find("TxtDaysLeft"));
+  for (int i = 0; i < gui->transform()->childCount(); ++i) {
+    GameObject* g = gui->transform()->GetChild(i)->gameObject();
+    if (!g->activeSelf() || g == x.btnEvent.get() || !g->GetComponent<Button>()) continue;
+    EXPECT_FALSE(event.Overlaps(rect(g))) << g->name;
+    if (g->name != "BtnEvent") {
+      EXPECT_FALSE(days.Overlaps(rect(g))) << g->name;
+    }
+  }
+
+  GameObject* panel = x.panelXmas.get();
+  ASSERT_TRUE(panel->activeSelf());
+  const Rect frame = rect(panel->transform()->Find("Frame")->gameObject());
+  x.notVideo.get()->SetActive(true);
+  std::vector<std::pair<std::string, Rect>> parts;
+  for (const char* name : {"Title", "TxtTimer", "TileCoins", "TilePowers", "TileBombs", "TileSkin", "LabelVideos",
+                           "TxtCurrentReward", "BtnXmasVideo", "TxtNotVideo", "BtnClosePanelXmas"})
+    parts.push_back({name, rect(panel->transform()->Find(name)->gameObject())});
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Rect& r = parts[i].second;
+    EXPECT_TRUE(frame.Contains({r.xMin(), r.yMin()}) && frame.Contains({r.xMax(), r.yMax()})) << parts[i].first;
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(r.Overlaps(parts[j].second)) << parts[i].first << " and " << parts[j].first;
   }
 }
 
