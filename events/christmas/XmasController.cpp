@@ -54,6 +54,8 @@ void XmasController::OnDisable() {
   readyHandle_ = 0;
 }
 
+void XmasController::OnDestroy() { OnDisable(); }
+
 void XmasController::RemoteConfigReady() {
   if (!RemoteConfigManager::XmasEventEnabled()) return;
   if (countDown_) StopRoutine(countDown_);
@@ -110,6 +112,7 @@ void XmasController::BuyReward() {
   IronsourceController* ads = IronsourceController::instance_;
   if (ads && ads->IsLoadedVideoReward()) {
     Ref<XmasController> self(this);
+    SetActive(notVideo, false);
     ads->ShowVideoReward(
         [self] {
           if (XmasController* x = self.get()) x->OnVideoWatched();

@@ -34,6 +34,7 @@ class XmasController : public engine::Behaviour {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // The pack's video button.
   void BuyReward();
