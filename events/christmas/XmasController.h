@@ -16,7 +16,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-// Marks an object as part of the event; it has no behaviour of its own.
+// Marks an object that belongs to the event; it has no behaviour of its own.
 class EnableEvent : public engine::Behaviour {};
 
 class XmasController : public engine::Behaviour {
