@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "events/christmas/XmasController.h"
 #include "frontend/MenuLinks.h"
 #include "scenes/SceneNames.h"
 #include "services/IronsourceController.h"
@@ -52,6 +53,9 @@ void ButtonMenu::OnEnable() {
   RefreshCoins();
   OnDisable();
   Ref<ButtonMenu> self(this);
+  NoelEvent::acClaimCoin = [self] {
+    if (ButtonMenu* m = self.get()) m->RefreshCoins();
+  };
   shopCoinListener_ = PanelShopControl::evBuyCoinMenu.AddListener([self](int) {
     if (ButtonMenu* m = self.get()) m->RefreshCoins();
   });

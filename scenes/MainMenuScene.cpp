@@ -23,6 +23,7 @@
 #include "frontend/SpinPanel.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UiFactory.h"
+#include "frontend/XmasPack.h"
 #include "scenes/SceneNames.h"
 
 using namespace engine;
@@ -161,6 +162,7 @@ void BuildMainMenu() {
     if (std::string(r.button) == "BtnFreeGift") notify->objNotiFreeGift = Badge(*b->gameObject());
   }
   social::BuildSocialPanels(*canvasObj, *gui, host);
+  xmas::BuildXmasPack(*canvasObj, *gui, host, event->gameObject());
   // The shop; closing it tells the menu, which shows its own canvas again.
   shop::ShopParts shopParts = shop::BuildShopPanel(*canvasObj);
   menu->gShop = shopParts.panel;
