@@ -57,19 +57,19 @@ GameObject* BuildGiftClaimPanel(GameObject& canvas) {
   p->imgCoins = Line(*panel, "ImgCoins", "coin", "TxtTotalCoins", 110, p->txtTotalCoins);
   p->imgMush = Line(*panel, "ImgMush", "daily_mush", "TxtTotalMush", 30, p->txtTotalMush);
   p->imgBomb = Line(*panel, "ImgBomb", "daily_flower", "TxtTotalBomb", -50, p->txtTotalBomb);
-  p->txtIntro = ui::AddText(*panel, "TxtIntro", ui::Place::Centre({0, -125}, {680, 44}),
+  p->txtIntro = ui::AddText(*panel, "TxtIntro", ui::Place::Centre({0, -112}, {680, 44}),
                             "Win every piece of this gift to claim it", 28, INK);
-  p->txtResult = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -125}, {680, 44}), "", 28, WARN);
+  p->txtResult = ui::AddText(*panel, "TxtResult", ui::Place::Centre({0, -112}, {680, 44}), "", 28, WARN);
   p->txtResult->gameObject()->SetActive(false);
 
-  Button* claim = ui::AddButton(*panel, "BtnClaimNoelGift", ui::Place::Centre({-150, -195}, {240, 76}), "Claim");
-  Button* x2 = ui::AddButton(*panel, "BtnClaimNoelGiftx2", ui::Place::Centre({150, -195}, {240, 76}), "Claim x2",
+  Button* claim = ui::AddButton(*panel, "BtnClaimNoelGift", ui::Place::Centre({-150, -182}, {240, 76}), "Claim");
+  Button* x2 = ui::AddButton(*panel, "BtnClaimNoelGiftx2", ui::Place::Centre({150, -182}, {240, 76}), "Claim x2",
                              "ui_button_video");
   x2->gameObject()->AddComponent<ButtonPulse>();
   // Over the video button while no video is ready; it catches the taps meant for it.
   Image* cover = ui::AddImage(*x2->gameObject(), "BtnClaimx2Fail", ui::Place::Fill(), "ui_button_video",
                               Color::FromBytes(30, 34, 50, 200));
-  Button* close = ui::AddButton(*panel, "BtnClosePanelGiftNoel", ui::Place::Centre({0, -195}, {240, 76}), "Close");
+  Button* close = ui::AddButton(*panel, "BtnClosePanelGiftNoel", ui::Place::Centre({0, -182}, {240, 76}), "Close");
   p->btnClaim = claim;
   p->btnClaimx2 = x2;
   p->btnClose = close;
