@@ -68,12 +68,8 @@ void WinLoseController::SetNextLevel() {
 
   if (gc->curLevel == GameData::GetLevelUnlock()) {
     if (GameData::isNoel) {
-      if (LevelIdPeice* piece = LevelIdPeice::instance) {
-        DataLevelNoel::SetPieceRecived(piece->id, 1);
-        if (piece->finishPice && DataLevelNoel::GetItemRecived(piece->idItem) == -1 &&
-            DataLevelNoel::GetPieceRecived(piece->id) == 1)
-          DataLevelNoel::SetItemRecived(piece->idItem, 0);
-      }
+      if (LevelIdPeice* piece = LevelIdPeice::instance)
+        DataLevelNoel::RecordWonPiece(piece->id, piece->idItem, piece->finishPice);
     } else if (gc->curLevel == 5 || gc->curLevel == 10) {
       LogEventFireBase::LogPassLevel(gc->curLevel);
     }
@@ -118,16 +114,21 @@ void WinLoseController::CompleteSteps(bool noel) {
 
 void WinLoseController::ShowDialogLevelComplete() {
   // The princess ending and the boss may both ask: one dialog per win.
-  if (completeShown_) return;
+  if (completeShown_ || piecePopupShown_) return;
   if (GameData::isNoel) {
     LevelIdPeice* piece = LevelIdPeice::instance;
     if (piece && piece->id != -1 && DataLevelNoel::GetShowPopupGiftComplete(piece->id) != 1) {
-      completeShown_ = true;
-      if (DataLevelNoel::GetPieceRecived(piece->id) == 1) {
-        if (NoelUIMainGame::instance) NoelUIMainGame::instance->ShowPopupReciveGift();
+      // Without the in-level popup there would be no button to go on with:
+      // the complete panel opens at once and the popup is kept for later.
+      NoelUIMainGame* noelUi = NoelUIMainGame::instance;
+      if (DataLevelNoel::GetPieceRecived(piece->id) == 1 && noelUi && noelUi->panelGift) {
+        // The popup's continue button still has to open the complete panel.
+        piecePopupShown_ = true;
+        noelUi->ShowPopupReciveGift();
         DataLevelNoel::SetPieceRecived(piece->id, 1);
         DataLevelNoel::SetShowPopupGiftComplete(piece->id, 1);
       } else {
+        completeShown_ = true;
         CompleteSteps(true);
       }
       return;

@@ -24,4 +24,6 @@ class WinLoseController : public engine::Behaviour {
  private:
   void CompleteSteps(bool noel);
   bool completeShown_ = false;
+  // The Christmas piece popup is up; its own button opens the complete panel.
+  bool piecePopupShown_ = false;
 };

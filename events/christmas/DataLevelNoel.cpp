@@ -1,5 +1,6 @@
 #include "events/christmas/DataLevelNoel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/storage/Prefs.h"
@@ -35,4 +36,37 @@ void DataLevelNoel::SetShowPopupGiftComplete(int id, int value) {
 }
 int DataLevelNoel::GetShowPopupGiftComplete(int id) {
   return engine::Prefs::GetInt("show_popup_gift_noel" + std::to_string(id), 0);
+}
+
+bool DataLevelNoel::CheckContentArray(std::span<const int> array, int number) {
+  return std::find(array.begin(), array.end(), number) != array.end();
+}
+
+void DataLevelNoel::SetLevelNoelUnlock(int value) { engine::Prefs::SetInt("level_noel_unlock", value); }
+int DataLevelNoel::GetLevelNoelUnlock() { return engine::Prefs::GetInt("level_noel_unlock", 0); }
+void DataLevelNoel::SetItemCurrentRecive(int value) { engine::Prefs::SetInt("item_current_recive", value); }
+int DataLevelNoel::GetItemCurrentRecive() { return engine::Prefs::GetInt("item_current_recive", -1); }
+
+void DataLevelNoel::RecordWonPiece(int id, int idItem, bool finishPice) {
+  // A level without a piece awards nothing (and must not write "piece_recived-1").
+  if (id == -1) return;
+  SetPieceRecived(id, 1);
+  UnlockGiftOfPiece(id, idItem, finishPice);
+}
+
+bool DataLevelNoel::UnlockGiftOfPiece(int id, int idItem, bool finishPice) {
+  if (id == -1 || !finishPice || idItem < 0 || idItem >= GIFT_COUNT) return false;
+  if (GetItemRecived(idItem) != -1 || GetPieceRecived(id) != 1) return false;
+  SetItemRecived(idItem, 0);
+  return true;
+}
+
+bool DataLevelNoel::CanClaimGift(int idItem) {
+  return idItem >= 0 && idItem < GIFT_COUNT && GetItemRecived(idItem) == 0;
+}
+
+bool DataLevelNoel::ClaimGift(int idItem) {
+  if (!CanClaimGift(idItem)) return false;
+  SetItemRecived(idItem, 1);
+  return true;
 }
