@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
-#include "engine/core/Resources.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UiFactory.h"
 
@@ -71,31 +68,6 @@ InitFreeGift* BuildCard(GameObject& ladder, int id) {
   next->gameObject()->SetActive(false);
   return gift;
 }
-
-// "DailyReward/ImageCongra" (160 x 180), the congratulation's reward tile:
-// the icon over its amount. Only where no other part of the game registers
-// that template.
-void BuildImageCongra(GameObject& root) {
-  auto* rl = root.AddComponent<RectLayout>();
-  rl->sizeDelta = {160, 180};
-  ui::AddImage(root, "ImgItem", ui::Place::Centre({0, 25}, {100, 100}), "coin")->raycastTarget = false;
-  ui::AddText(root, "TxtTotal", ui::Place::Centre({0, -60}, {160, 50}), "", 36, INK);
-}
-
-const bool tileProvided = [] {
-  Resources::AddTemplateProvider([](std::string_view path) -> TemplateRef {
-    if (path != "DailyReward/ImageCongra") return nullptr;
-    static const TemplateRef tile = [] {
-      auto t = std::make_shared<Template>();
-      t->path = "DailyReward/ImageCongra";
-      t->name = "ImageCongra";
-      t->build = BuildImageCongra;
-      return t;
-    }();
-    return tile;
-  });
-  return true;
-}();
 
 }  // namespace
 

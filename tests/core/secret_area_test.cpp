@@ -44,18 +44,7 @@ constexpr float ENTER_X = 5, SPAWN_X = -20, FALL_X = 43, EXIT_X = 55, CENTRE_X =
 constexpr float ON_PIPE_Y = PIPE_TOP + 0.35f;
 constexpr float SPAWN_Y = ON_PIPE_Y;
 
-struct Lines {
-  std::vector<std::string> got;
-  Lines() {
-    EventLog::SetSink([this](const std::string& l) { got.push_back(WithoutFrame(l)); });
-    EnableEventLog(true);
-  }
-  ~Lines() {
-    EnableEventLog(false);
-    EventLog::SetSink({});
-  }
-  int Count(const std::string& l) const { return int(std::count(got.begin(), got.end(), l)); }
-};
+using Lines = EventLines;
 
 void Pipe(float x) {
   GameObject* p = GameObject::Create("pipe");

@@ -16,19 +16,7 @@ using herotest::HeroWorld;
 
 namespace {
 
-struct Lines {
-  std::vector<std::string> got;
-  Lines() {
-    EventLog::SetSink([this](const std::string& l) { got.push_back(WithoutFrame(l)); });
-    EnableEventLog(true);
-  }
-  ~Lines() {
-    EnableEventLog(false);
-    EventLog::SetSink({});
-  }
-  bool Has(const std::string& l) const { return std::find(got.begin(), got.end(), l) != got.end(); }
-  int Count(const std::string& l) const { return int(std::count(got.begin(), got.end(), l)); }
-};
+using Lines = EventLines;
 
 TEST(EventLog, ReportsStatesDeathAndAOneFrameGameOver) {
   HeroWorld w;
